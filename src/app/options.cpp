@@ -1,0 +1,104 @@
+#include "app/options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace sb {
+
+std::string UsageText() {
+    return "usage: switchback [OPTIONS]\n"
+           "Run along three railway lanes, dodge trains and barriers, collect coins.\n"
+           "\n"
+           "  --help                 show this help and exit\n"
+           "  --version              show the version and exit\n"
+           "  --size WxH             window size in pixels (default 540x960)\n"
+           "  --fullscreen           start in desktop fullscreen (toggle with F11)\n"
+           "  --store PATH           keep progress in PATH instead of the default place\n"
+           "  --seed N               seed the random source (runs replay exactly)\n"
+           "  --headless             run without a window or sound at 60 frames a second\n"
+           "  --script FILE          headless: run the commands in FILE\n"
+           "  --frames N             headless: run N frames, then exit\n"
+           "  --record FILE          windowed: record seed and pointer input to FILE\n"
+           "  --replay FILE          headless: play back a recording made with --record\n"
+           "  --screenshot FILE      render, save a PNG to FILE after --after seconds, exit\n"
+           "  --after SECONDS        seconds of play before the screenshot (default 3)\n"
+           "  --demo                 show the content kit demo scene\n"
+           "\n"
+           "Controls: swipe (or the arrow keys) left/right to change lane, up to jump,\n"
+           "down to roll; double tap for a hoverboard; Escape pauses.\n";
+}
+
+namespace {
+bool ParseInt(std::string_view s, long long lo, long long hi, long long& out) {
+    if (s.empty()) return false;
+    std::string str(s);
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(str.c_str(), &end, 10);
+    if (*end || errno || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    ParseResult r;
+    Options& o = r.options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) { r.error = std::string(a) + " needs a value"; return false; }
+            out = argv[++i];
+            if (out.empty()) { r.error = std::string(a) + " needs a non-empty value"; return false; }
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--demo") o.demo = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--store") { if (!value(o.store)) return r; }
+        else if (a == "--script") { if (!value(o.script)) return r; o.headless = true; }
+        else if (a == "--replay") { if (!value(o.replay)) return r; o.headless = true; }
+        else if (a == "--record") { if (!value(o.record)) return r; }
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return r; }
+        else if (a == "--after") {
+            if (!value(v)) return r;
+            char* end = nullptr;
+            float f = std::strtof(v.c_str(), &end);
+            if (*end || !std::isfinite(f) || f < 0 || f > 3600) { r.error = "--after wants seconds between 0 and 3600, not '" + v + "'"; return r; }
+            o.after = f;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            long long n;
+            if (!ParseInt(v, 0, (1LL << 62), n)) { r.error = "--seed wants a whole number, not '" + v + "'"; return r; }
+            o.seed = uint64_t(n);
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            long long n;
+            if (!ParseInt(v, 0, 100000000, n)) { r.error = "--frames wants a whole number, not '" + v + "'"; return r; }
+            o.frames = int(n);
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            size_t x = v.find('x');
+            long long w, h;
+            if (x == std::string::npos || !ParseInt(std::string_view(v).substr(0, x), 160, 8192, w) ||
+                !ParseInt(std::string_view(v).substr(x + 1), 160, 8192, h)) {
+                r.error = "--size wants WIDTHxHEIGHT (160 to 8192 each), not '" + v + "'";
+                return r;
+            }
+            o.width = int(w);
+            o.height = int(h);
+        } else {
+            r.error = "unknown option '" + std::string(a) + "'";
+            return r;
+        }
+    }
+    if (!o.record.empty() && o.headless) r.error = "--record is for windowed play; use --replay to play one back headless";
+    return r;
+}
+
+}  // namespace sb

@@ -1,0 +1,34 @@
+#pragma once
+// The command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sb {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool demo = false;
+    bool fullscreen = false;
+    int width = 540, height = 960;
+    std::optional<uint64_t> seed;
+    std::string store;       // empty: the default place
+    std::string script;      // headless commands, one a line
+    std::string screenshot;  // write a PNG after `after` seconds and exit
+    float after = 3;
+    std::string record;      // windowed: write seed and pointer input per frame
+    std::string replay;      // headless: play a recording back
+    std::optional<int> frames;  // headless without a script: frames to run
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: the command line was wrong
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+std::string UsageText();
+
+}  // namespace sb

@@ -1,0 +1,69 @@
+#include "app/recording.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace sb {
+
+namespace {
+constexpr const char* kMagic = "switchback-recording 1";
+}
+
+std::string FormatRecordingHeader(const Recording& r) {
+    std::ostringstream o;
+    o << kMagic << "\nseed " << r.seed << "\nsize " << r.screen.width << ' ' << r.screen.height << '\n';
+    return o.str();
+}
+
+std::string FormatRecordedFrame(const RecordedFrame& f) {
+    char buf[128];
+    int flags = (f.pointer.pressed ? 1 : 0) | (f.pointer.released ? 2 : 0) | (f.pointer.held ? 4 : 0);
+    // %a keeps every bit of the frame time, so a replay steps exactly the same.
+    std::snprintf(buf, sizeof buf, "f %a %d %a %a\n", double(f.seconds), flags, double(f.pointer.position.x),
+                  double(f.pointer.position.y));
+    return buf;
+}
+
+std::string ParseRecording(const std::string& text, Recording& out) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    auto bad = [&](const std::string& what) { return "line " + std::to_string(n) + ": " + what; };
+    if (!std::getline(in, line) || (++n, line != kMagic)) return "line 1: not a switchback recording";
+    bool haveSeed = false, haveSize = false;
+    while (std::getline(in, line)) {
+        ++n;
+        if (line.empty()) continue;
+        std::istringstream w(line);
+        std::string kind;
+        w >> kind;
+        if (kind == "seed") {
+            if (!(w >> out.seed)) return bad("seed wants a number");
+            haveSeed = true;
+        } else if (kind == "size") {
+            if (!(w >> out.screen.width >> out.screen.height) || out.screen.width <= 0 || out.screen.height <= 0)
+                return bad("size wants WIDTH HEIGHT");
+            haveSize = true;
+        } else if (kind == "f") {
+            std::string dt, x, y;
+            int flags = 0;
+            if (!(w >> dt >> flags >> x >> y)) return bad("a frame wants TIME FLAGS X Y");
+            RecordedFrame f;
+            f.seconds = std::strtof(dt.c_str(), nullptr);
+            f.pointer.position = {std::strtof(x.c_str(), nullptr), std::strtof(y.c_str(), nullptr)};
+            if (!std::isfinite(f.seconds) || f.seconds < 0 || f.seconds > 10 || flags < 0 || flags > 7)
+                return bad("frame values out of range");
+            f.pointer.pressed = flags & 1;
+            f.pointer.released = flags & 2;
+            f.pointer.held = flags & 4;
+            out.frames.push_back(f);
+        } else {
+            return bad("unknown entry '" + kind + "'");
+        }
+    }
+    if (!haveSeed || !haveSize) return "the recording has no seed or size line";
+    return "";
+}
+
+}  // namespace sb

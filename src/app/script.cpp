@@ -1,0 +1,174 @@
+#include "app/script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/dump.h"
+#include "platform/engine.h"
+#include "platform/shared_fields.h"
+#include "platform/ui.h"
+
+namespace sb {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    std::string s;
+    while (in >> s) w.push_back(s);
+    return w;
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(s.c_str(), &end);
+    return !s.empty() && !*end && !errno && std::isfinite(out);
+}
+
+}  // namespace
+
+ScriptParse ParseScript(const std::string& text, const SharedFieldTable& fields) {
+    ScriptParse p;
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    auto fail = [&](const std::string& msg) {
+        p.error = "line " + std::to_string(n) + ": " + msg;
+        p.commands.clear();
+        return p;
+    };
+    while (std::getline(in, line)) {
+        ++n;
+        std::vector<std::string> w = Words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        ScriptCommand c;
+        c.line = n;
+        const std::string& verb = w[0];
+        auto want = [&](size_t args) { return w.size() == args + 1; };
+        if (verb == "wait") {
+            if (!want(1) || !ParseFloat(w[1], c.seconds) || c.seconds < 0 || c.seconds > 86400)
+                return fail("wait wants SECONDS (0 to 86400)");
+            c.kind = ScriptCommand::Kind::Wait;
+        } else if (verb == "frames") {
+            float f;
+            if (!want(1) || !ParseFloat(w[1], f) || f < 0 || f > 10000000 || f != std::floor(f))
+                return fail("frames wants a whole number N");
+            c.kind = ScriptCommand::Kind::Frames;
+            c.frames = int(f);
+        } else if (verb == "press") {
+            if (!want(1)) return fail("press wants one WIDGET name");
+            c.kind = ScriptCommand::Kind::Press;
+            c.name = w[1];
+        } else if (verb == "tap") {
+            if (!want(2) || !ParseFloat(w[1], c.point.x) || !ParseFloat(w[2], c.point.y))
+                return fail("tap wants X Y in pixels");
+            c.kind = ScriptCommand::Kind::Tap;
+        } else if (verb == "swipe") {
+            if (!want(1) || (w[1] != "up" && w[1] != "down" && w[1] != "left" && w[1] != "right"))
+                return fail("swipe wants up, down, left or right");
+            c.kind = ScriptCommand::Kind::Swipe;
+            c.name = w[1];
+        } else if (verb == "doubletap") {
+            if (!want(0)) return fail("doubletap takes nothing");
+            c.kind = ScriptCommand::Kind::DoubleTap;
+        } else if (verb == "set") {
+            if (w.size() < 3) return fail("set wants Class.field VALUE");
+            const SharedField* f = fields.Find(w[1]);
+            if (!f) return fail("no shared field named '" + w[1] + "'");
+            if (!f->set) return fail("'" + w[1] + "' cannot be set");
+            c.kind = ScriptCommand::Kind::Set;
+            c.name = w[1];
+            size_t at = line.find(w[1]) + w[1].size();
+            c.value = Words(line.substr(at)).size() == 1 ? w[2] : line.substr(line.find_first_not_of(" \t", at));
+            FieldValue parsed;
+            if (!ParseFieldValue(c.value, f->get(), parsed)) return fail("'" + c.value + "' is not a value for " + w[1]);
+        } else if (verb == "dump") {
+            if (!want(0)) return fail("dump takes nothing");
+            c.kind = ScriptCommand::Kind::Dump;
+        } else {
+            return fail("unknown command '" + verb + "'");
+        }
+        p.commands.push_back(c);
+    }
+    return p;
+}
+
+Automation::Automation(Engine& engine, const SharedFieldTable& fields) : engine_(engine), fields_(fields) {}
+
+void Automation::Step(bool pressed, bool released, bool held, Vec2 position) {
+    PointerFrame& p = engine_.pointer();
+    p.pressed = pressed;
+    p.released = released;
+    p.held = held;
+    p.position = position;
+    engine_.Frame(kFrameSeconds);
+}
+
+void Automation::RunFrames(int n) {
+    Vec2 pos = engine_.pointer().position;
+    bool held = engine_.pointer().held;
+    for (int i = 0; i < n; ++i) Step(false, false, held, pos);
+}
+
+void Automation::Tap(Vec2 point) {
+    Step(true, false, true, point);
+    Step(false, true, false, point);
+}
+
+void Automation::Swipe(const std::string& dir) {
+    const ScreenSize& s = engine_.screen();
+    Vec2 start{s.width * 0.5f, s.height * 0.45f};
+    float len = s.height * 0.15f;
+    Vec2 d = dir == "up" ? Vec2{0, 1} : dir == "down" ? Vec2{0, -1} : dir == "left" ? Vec2{-1, 0} : Vec2{1, 0};
+    Step(true, false, true, start);
+    for (int i = 1; i <= 3; ++i) Step(false, false, true, start + d * (len * float(i) / 3.0f));
+    Step(false, true, false, start + d * len);
+}
+
+void Automation::DoubleTap() {
+    const ScreenSize& s = engine_.screen();
+    Vec2 c{s.width * 0.5f, s.height * 0.45f};
+    Tap(c);
+    Step(false, false, false, c);
+    Tap(c);
+}
+
+std::string Automation::Dump() const { return DumpState(engine_, fields_); }
+
+std::string Automation::Run(const std::vector<ScriptCommand>& commands, std::ostream& out) {
+    for (const ScriptCommand& c : commands) {
+        switch (c.kind) {
+            case ScriptCommand::Kind::Wait: {
+                // Whole frames of real time; the game's own time scale applies inside.
+                int n = int(std::ceil(double(c.seconds) / double(kFrameSeconds) - 1e-6));
+                RunFrames(n);
+                break;
+            }
+            case ScriptCommand::Kind::Frames: RunFrames(c.frames); break;
+            case ScriptCommand::Kind::Press:
+                if (GameObject* b = engine_.ui().FindButton(c.name); !b || !engine_.ui().Press(*b))
+                    return "line " + std::to_string(c.line) + ": no active, interactable button named '" + c.name + "'";
+                RunFrames(1);
+                break;
+            case ScriptCommand::Kind::Tap: Tap(c.point); break;
+            case ScriptCommand::Kind::Swipe: Swipe(c.name); break;
+            case ScriptCommand::Kind::DoubleTap: DoubleTap(); break;
+            case ScriptCommand::Kind::Set: {
+                const SharedField* f = fields_.Find(c.name);
+                FieldValue v;
+                ParseFieldValue(c.value, f->get(), v);
+                f->set(v);
+                break;
+            }
+            case ScriptCommand::Kind::Dump: out << Dump() << '\n'; break;
+        }
+    }
+    out.flush();
+    return "";
+}
+
+}  // namespace sb

@@ -1,0 +1,128 @@
+// The background loop: eight bars of sunny C major, bass, off-beat chords, a whistled-up
+// lead and light drums. Every note and filter wraps around, so the loop has no seam.
+#include <vector>
+
+#include "art/music.h"
+
+namespace sb::art {
+namespace {
+
+using synth::Bus;
+using synth::Note;
+using synth::Tone;
+using synth::Track;
+using synth::Wave;
+
+constexpr int kStepSamples = 2480;  // a sixteenth at about 133 bpm
+constexpr int kStepsPerBar = 16;
+constexpr int kBars = 8;
+
+// Root (bass, MIDI) and the chord voiced around middle C, per half bar.
+struct Harmony {
+    float root;
+    float chord[3];
+};
+constexpr Harmony kC{36, {60, 64, 67}}, kG{43, {59, 62, 67}}, kAm{45, {60, 64, 69}}, kF{41, {60, 65, 69}};
+constexpr Harmony kProgression[kBars * 2] = {kC, kC, kG, kG, kAm, kAm, kF, kF, kC, kC, kG, kG, kF, kG, kG, kG};
+
+Track Bass() {
+    Track t;
+    t.instrument.wave = Wave::Triangle;
+    t.instrument.envelope = {0.004f, 0.12f, 0.6f, 0.05f};
+    t.instrument.volume = 0.55f;
+    for (int half = 0; half < kBars * 2; ++half)
+        for (int i = 0; i < 4; ++i) {
+            float octave = (i % 2 == 1) ? 12.0f : 0.0f;  // bouncing octaves
+            t.notes.push_back({half * 8 + i * 2, 2, kProgression[half].root + octave, i == 0 ? 1.0f : 0.8f});
+        }
+    return t;
+}
+
+Track Chords() {
+    Track t;
+    t.instrument.wave = Wave::Square;
+    t.instrument.duty = 0.25f;
+    t.instrument.envelope = {0.003f, 0.09f, 0.25f, 0.05f};
+    t.instrument.volume = 0.1f;
+    for (int half = 0; half < kBars * 2; ++half)
+        for (int beat = 0; beat < 2; ++beat)  // on the off-beats
+            for (float n : kProgression[half].chord) t.notes.push_back({half * 8 + beat * 4 + 2, 1, n, 1});
+    return t;
+}
+
+Track Lead() {
+    Track t;
+    t.instrument.wave = Wave::Square;
+    t.instrument.envelope = {0.01f, 0.08f, 0.6f, 0.07f};
+    t.instrument.volume = 0.2f;
+    t.instrument.vibratoHz = 5.5f;
+    t.instrument.vibratoSemitones = 0.12f;
+    // {step in bar, length, note}
+    struct N {
+        int s, l;
+        float m;
+    };
+    const std::vector<std::vector<N>> bars = {
+        {{0, 2, 79}, {2, 2, 76}, {4, 2, 79}, {6, 4, 84}, {10, 2, 83}, {12, 4, 79}},
+        {{0, 2, 81}, {2, 2, 79}, {4, 2, 77}, {6, 4, 74}, {10, 2, 76}, {12, 4, 74}},
+        {{0, 2, 72}, {2, 2, 76}, {4, 2, 81}, {6, 2, 79}, {8, 4, 76}, {12, 2, 72}, {14, 2, 74}},
+        {{0, 3, 77}, {3, 1, 76}, {4, 2, 77}, {6, 4, 81}, {10, 6, 79}},
+        {{0, 2, 79}, {2, 2, 76}, {4, 2, 79}, {6, 4, 84}, {10, 2, 86}, {12, 4, 84}},
+        {{0, 2, 83}, {2, 2, 81}, {4, 2, 79}, {6, 2, 74}, {8, 4, 79}, {12, 4, 83}},
+        {{0, 2, 81}, {2, 2, 84}, {4, 2, 81}, {6, 2, 77}, {8, 2, 79}, {10, 2, 81}, {12, 2, 83}, {14, 2, 86}},
+        {{0, 4, 83}, {4, 2, 79}, {6, 2, 81}, {8, 2, 83}, {10, 6, 86}},
+    };
+    for (int b = 0; b < kBars; ++b)
+        for (const N& n : bars[size_t(b)]) t.notes.push_back({b * kStepsPerBar + n.s, n.l, n.m, 1});
+    return t;
+}
+
+void Drums(Bus& kick, Bus& snare, Bus& hats, float step) {
+    Tone k{Wave::Sine, 150, 42, 0.12f, {0.001f, 0.12f, 0.0f, 0.03f, true}, 0.9f};
+    Tone click{Wave::Noise, 1, 0, 0.004f, {0.0005f, 0.003f, 0, 0.002f}, 0.25f};
+    Tone body{Wave::Triangle, 190, 150, 0.06f, {0.001f, 0.06f, 0, 0.02f, true}, 0.35f};
+    Tone hiss{Wave::Noise, 1, 0, 0.12f, {0.001f, 0.12f, 0, 0.04f, true}, 0.45f};
+    Tone hat{Wave::Noise, 1, 0, 0.025f, {0.001f, 0.025f, 0, 0.015f, true}, 0.22f};
+    Tone open{Wave::Noise, 1, 0, 0.09f, {0.001f, 0.09f, 0.1f, 0.04f, true}, 0.16f};
+    for (int bar = 0; bar < kBars; ++bar) {
+        const int base = bar * kStepsPerBar;
+        for (int s : {0, 8}) {
+            kick.AddTone(k, step * float(base + s), true);
+            kick.AddTone(click, step * float(base + s), true);
+        }
+        if (bar % 2 == 1) kick.AddTone(k, step * float(base + 10), true);
+        for (int s : {4, 12}) {
+            snare.AddTone(body, step * float(base + s), true);
+            snare.AddTone(hiss, step * float(base + s), true);
+        }
+        for (int s = 0; s < kStepsPerBar; s += 2) hats.AddTone(s == 14 ? open : hat, step * float(base + s), true);
+    }
+}
+
+}  // namespace
+
+std::vector<float> RenderMusicLoop() {
+    const int rate = synth::kSampleRate;
+    const size_t length = size_t(kStepSamples) * kStepsPerBar * kBars;
+    const float step = float(kStepSamples) / float(rate);
+    Bus bass(length), chords(length), lead(length), kick(length), snare(length), hats(length), mix(length);
+    synth::Sequence(bass, Bass(), step, true);
+    synth::LowPass(bass.Samples(), 700, rate, true);
+    synth::Sequence(chords, Chords(), step, true);
+    synth::LowPass(chords.Samples(), 2600, rate, true);
+    synth::Sequence(lead, Lead(), step, true);
+    synth::LowPass(lead.Samples(), 3500, rate, true);
+    synth::Echo(lead.Samples(), step * 3, 0.28f, rate, true);
+    Drums(kick, snare, hats, step);
+    synth::HighPass(snare.Samples(), 700, rate, true);
+    synth::HighPass(hats.Samples(), 5500, rate, true);
+    mix.Mix(bass, 1.0f);
+    mix.Mix(chords, 0.9f);
+    mix.Mix(lead, 1.0f);
+    mix.Mix(kick, 0.8f);
+    mix.Mix(snare, 0.55f);
+    mix.Mix(hats, 0.6f);
+    return std::move(mix.Samples());
+}
+
+}  // namespace sb::art

@@ -1,0 +1,14 @@
+#pragma once
+// Renderers behind SynthesizeGameClip (internal): raw mono float at synth::kSampleRate.
+#include <string_view>
+#include <vector>
+
+#include "art/synth.h"
+
+namespace sb::art {
+
+std::vector<float> RenderMusicLoop();
+// One of the effect clips by its game name; empty for an unknown name.
+std::vector<float> RenderEffect(std::string_view name);
+
+}  // namespace sb::art

@@ -1,0 +1,204 @@
+// One-shot effects, each a few layered tones through filters.
+#include <cmath>
+#include <utility>
+
+#include "art/music.h"
+#include "platform/math.h"
+
+namespace sb::art {
+namespace {
+
+using synth::Bus;
+using synth::Envelope;
+using synth::Tone;
+using synth::Wave;
+constexpr int kRate = synth::kSampleRate;
+
+// Guard's whistle: a high tone rattled by the pea, short blast then a long one.
+std::vector<float> Police() {
+    Bus out = Bus::Seconds(0.95f);
+    for (auto [start, len] : {std::pair{0.0f, 0.22f}, std::pair{0.3f, 0.55f}}) {
+        Bus blast = Bus::Seconds(len + 0.05f);
+        Tone tone{Wave::Sine, 2850, 0, len, {0.015f, 0.05f, 0.85f, 0.04f}, 0.6f};
+        tone.vibratoHz = 31;  // the pea's flutter
+        tone.vibratoSemitones = 0.55f;
+        blast.AddTone(tone, 0);
+        Tone breath{Wave::Noise, 1, 0, len, {0.01f, 0.05f, 0.6f, 0.04f}, 0.12f};
+        Bus air = Bus::Seconds(len + 0.05f);
+        air.AddTone(breath, 0);
+        synth::HighPass(air.Samples(), 2500, kRate);
+        blast.Mix(air);
+        // The flutter also pulses the loudness.
+        auto& s = blast.Samples();
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] *= 0.75f + 0.25f * std::sin(2 * kPi * 31 * float(i) / float(kRate));
+        out.Mix(blast, 1, start);
+    }
+    return std::move(out.Samples());
+}
+
+// Swoosh: noise through a band-pass that opens up and falls back.
+std::vector<float> Slide() {
+    Bus out = Bus::Seconds(0.4f);
+    out.AddTone({Wave::Noise, 1, 0, 0.3f, {0.06f, 0.15f, 0.5f, 0.08f}, 0.9f}, 0);
+    auto& s = out.Samples();
+    std::vector<float> up(s.begin(), s.begin() + long(s.size() / 2)), down(s.begin() + long(s.size() / 2), s.end());
+    synth::SweepBandPass(up, 500, 2600, 1.2f, kRate);
+    synth::SweepBandPass(down, 2600, 700, 1.2f, kRate);
+    std::copy(up.begin(), up.end(), s.begin());
+    std::copy(down.begin(), down.end(), s.begin() + long(up.size()));
+    return std::move(out.Samples());
+}
+
+// Bright two-step ding.
+std::vector<float> Coin() {
+    Bus out = Bus::Seconds(0.42f);
+    Envelope ping{0.002f, 0.07f, 0.0f, 0.01f, true};
+    out.AddTone({Wave::Sine, 1975.5f, 0, 0.07f, ping, 0.5f}, 0);                          // B6
+    out.AddTone({Wave::Sine, 2637.0f, 0, 0.05f, {0.002f, 0.33f, 0.0f, 0.02f, true}, 0.6f}, 0.06f);  // E7
+    out.AddTone({Wave::Triangle, 1318.5f, 0, 0.05f, {0.002f, 0.25f, 0.0f, 0.02f, true}, 0.25f}, 0.06f);
+    return std::move(out.Samples());
+}
+
+// Heavy thud with a rumble for the camera shake.
+std::vector<float> Rung() {
+    Bus out = Bus::Seconds(0.75f);
+    out.AddTone({Wave::Sine, 95, 32, 0.1f, {0.002f, 0.5f, 0.0f, 0.05f, true}, 0.9f}, 0);
+    Bus rumble = Bus::Seconds(0.75f);
+    rumble.AddTone({Wave::Noise, 1, 0, 0.3f, {0.005f, 0.4f, 0.3f, 0.3f}, 0.9f}, 0);
+    synth::LowPass(rumble.Samples(), 160, kRate);
+    synth::LowPass(rumble.Samples(), 160, kRate);
+    out.Mix(rumble, 1.4f);
+    return std::move(out.Samples());
+}
+
+// Rising sparkle arpeggio for a power-up.
+std::vector<float> GetItem() {
+    Bus out = Bus::Seconds(0.75f);
+    const float notes[] = {72, 76, 79, 84, 88, 91};
+    for (int i = 0; i < 6; ++i) {
+        Tone t{Wave::Square, synth::MidiToHz(notes[i]), 0, 0.05f, {0.002f, 0.08f, 0.3f, 0.12f}, 0.22f};
+        t.duty = 0.25f;
+        out.AddTone(t, 0.055f * float(i));
+        out.AddTone({Wave::Sine, synth::MidiToHz(notes[i] + 12), 0, 0.03f, {0.001f, 0.1f, 0, 0.05f, true}, 0.15f},
+                    0.055f * float(i) + 0.02f);
+    }
+    synth::LowPass(out.Samples(), 6000, kRate);
+    synth::Echo(out.Samples(), 0.09f, 0.3f, kRate);
+    return std::move(out.Samples());
+}
+
+std::vector<float> UiClick() {
+    Bus out = Bus::Seconds(0.06f);
+    out.AddTone({Wave::Sine, 1800, 900, 0.005f, {0.0005f, 0.03f, 0, 0.01f, true}, 0.7f}, 0);
+    out.AddTone({Wave::Noise, 1, 0, 0.002f, {0.0003f, 0.002f, 0, 0.002f}, 0.3f}, 0);
+    return std::move(out.Samples());
+}
+
+// Revive: an upward whoosh that lands on a bright chord.
+std::vector<float> PlayAgain() {
+    Bus out = Bus::Seconds(1.15f);
+    Bus whoosh = Bus::Seconds(0.75f);
+    whoosh.AddTone({Wave::Noise, 1, 0, 0.6f, {0.2f, 0.3f, 0.7f, 0.12f}, 0.9f}, 0);
+    synth::SweepBandPass(whoosh.Samples(), 300, 4200, 1.6f, kRate);
+    out.Mix(whoosh);
+    out.AddTone({Wave::Triangle, 220, 880, 0.6f, {0.05f, 0.2f, 0.8f, 0.1f}, 0.35f}, 0);
+    for (float n : {84.0f, 88.0f, 91.0f})
+        out.AddTone({Wave::Sine, synth::MidiToHz(n), 0, 0.1f, {0.003f, 0.4f, 0.0f, 0.05f, true}, 0.28f}, 0.62f);
+    return std::move(out.Samples());
+}
+
+// Fanfare: a triplet pick-up into a held chord, brassy saws under a low-pass.
+std::vector<float> NewHighScore() {
+    Bus out = Bus::Seconds(1.7f);
+    Envelope brass{0.02f, 0.1f, 0.75f, 0.12f};
+    auto horn = [&](float midi, float start, float len, float vol) {
+        Tone t{Wave::Saw, synth::MidiToHz(midi), 0, len, brass, vol};
+        t.vibratoHz = 5;
+        t.vibratoSemitones = 0.08f;
+        out.AddTone(t, start);
+        t.frequency *= 1.004f;  // a second, slightly sharp horn thickens it
+        out.AddTone(t, start);
+    };
+    horn(67, 0.0f, 0.1f, 0.25f);
+    horn(72, 0.12f, 0.1f, 0.25f);
+    horn(76, 0.24f, 0.1f, 0.25f);
+    horn(79, 0.36f, 0.25f, 0.28f);
+    horn(76, 0.64f, 0.1f, 0.25f);
+    horn(79, 0.76f, 0.75f, 0.3f);
+    for (float n : {60.0f, 64.0f, 67.0f}) horn(n, 0.76f, 0.75f, 0.12f);
+    synth::SweepLowPass(out.Samples(), 1500, 3500, 0.8f, kRate);
+    return std::move(out.Samples());
+}
+
+// Boost: a saw climbing with its filter opening, over a rushing noise.
+std::vector<float> MaxSpeed() {
+    Bus out = Bus::Seconds(1.05f);
+    Bus tone = Bus::Seconds(1.05f);
+    tone.AddTone({Wave::Saw, 110, 880, 0.9f, {0.02f, 0.2f, 0.9f, 0.12f}, 0.4f}, 0);
+    tone.AddTone({Wave::Square, 55, 440, 0.9f, {0.02f, 0.2f, 0.9f, 0.12f}, 0.2f}, 0);
+    synth::SweepLowPass(tone.Samples(), 300, 5000, 1.4f, kRate);
+    Bus rush = Bus::Seconds(1.05f);
+    rush.AddTone({Wave::Noise, 1, 0, 0.9f, {0.3f, 0.3f, 0.8f, 0.12f}, 0.4f}, 0);
+    synth::SweepBandPass(rush.Samples(), 800, 5000, 0.9f, kRate);
+    out.Mix(tone);
+    out.Mix(rush);
+    return std::move(out.Samples());
+}
+
+// Engine start: the starter cranks, then the motor catches and revs to idle.
+std::vector<float> EngineStart() {
+    Bus out = Bus::Seconds(1.5f);
+    for (int i = 0; i < 6; ++i) {  // cranks, speeding up
+        float at = 0.02f + 0.085f * float(i) - 0.004f * float(i * i);
+        out.AddTone({Wave::Saw, 70, 55, 0.03f, {0.003f, 0.05f, 0, 0.02f, true}, 0.5f}, at);
+        out.AddTone({Wave::Noise, 1, 0, 0.03f, {0.002f, 0.04f, 0, 0.02f, true}, 0.3f}, at);
+    }
+    Bus motor = Bus::Seconds(1.0f);
+    motor.AddTone({Wave::Saw, 38, 62, 0.75f, {0.03f, 0.25f, 0.7f, 0.2f}, 0.7f}, 0);
+    motor.AddTone({Wave::Square, 76, 124, 0.75f, {0.03f, 0.25f, 0.7f, 0.2f}, 0.25f}, 0);
+    auto& m = motor.Samples();
+    for (size_t i = 0; i < m.size(); ++i) {  // firing pulses
+        float t = float(i) / float(kRate);
+        m[i] *= 0.6f + 0.4f * std::fabs(std::sin(2 * kPi * (9 + 8 * t) * t));
+    }
+    synth::LowPass(m, 700, kRate);
+    out.Mix(motor, 1.0f, 0.48f);
+    synth::LowPass(out.Samples(), 2500, kRate);
+    return std::move(out.Samples());
+}
+
+}  // namespace
+
+std::vector<float> RenderEffect(std::string_view name) {
+    if (name == "police") return Police();
+    if (name == "slide") return Slide();
+    if (name == "coin") return Coin();
+    if (name == "rung") return Rung();
+    if (name == "Getitem") return GetItem();
+    if (name == "Uiclick") return UiClick();
+    if (name == "PlayAgian") return PlayAgain();
+    if (name == "newhighscore") return NewHighScore();
+    if (name == "maxspeed") return MaxSpeed();
+    if (name == "xe") return EngineStart();
+    return {};
+}
+
+}  // namespace sb::art
+
+namespace sb {
+
+AudioClip SynthesizeGameClip(std::string_view name) {
+    std::vector<float> samples = name == "backgroud" ? art::RenderMusicLoop() : art::RenderEffect(name);
+    if (samples.empty()) return {};
+    return synth::ToClip(std::string(name), samples);
+}
+
+std::vector<AudioClip> SynthesizeGameClips() {
+    std::vector<AudioClip> clips;
+    clips.reserve(kGameClipNames.size());
+    for (std::string_view name : kGameClipNames) clips.push_back(SynthesizeGameClip(name));
+    return clips;
+}
+
+}  // namespace sb

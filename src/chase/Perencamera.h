@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+
+namespace sb {
+
+class Perencamera : public Behaviour {
+public:
+    inline static Ref<Perencamera> managerscen;
+    inline static float heightDamping = 2;  // height damping
+    inline static bool isfolowwenstartnew = false;  // the start move has finished
+
+    void Start() override { managerscen = this; }
+};
+
+}  // namespace sb

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+
+namespace sb {
+
+class Canvatbuyshop : public Behaviour {
+public:
+    inline static bool openshopcharacter = false;  // the character page (else the board page) is shown
+};
+
+}  // namespace sb

@@ -1,0 +1,253 @@
+#pragma once
+// Animators: parameters, a small state machine of clips, evaluated once a frame after the
+// updates, then a hand-reach (IK) pass for components on the animated object.
+//
+//     auto ctrl = std::make_shared<AnimatorController>();
+//     ctrl->AddState("Idle", idleClip).loop = true;
+//     ctrl->AddState("Wave", waveClip);
+//     ctrl->AddTransition("Idle", "Wave").WhenTrue("greet").Blend(0.2f);
+//     ctrl->AddTransition("Wave", "Idle").AtExitTime(1.0f);
+//     go.AddComponent<Animator>().SetController(ctrl);
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace sb {
+
+class Engine;
+class Animator;
+class AnimationSystem;
+class GameObject;
+
+// ---- Clips ---------------------------------------------------------------------------
+
+enum class TrackKind : uint8_t {
+    LocalPosition,
+    LocalRotation,  // keys in Euler degrees, blended through Slerp
+    LocalScale,
+    Active,         // steps: a key holds until the next one
+    Color,          // MeshRenderer tint, or the colour of an Image, Text or Panel
+};
+
+struct Vec3Key {
+    float time = 0;
+    Vec3 value;
+};
+struct ColorKey {
+    float time = 0;
+    Color value;
+};
+struct FlagKey {
+    float time = 0;
+    bool value = true;
+};
+
+struct AnimationTrack {
+    TrackKind kind = TrackKind::LocalPosition;
+    std::string path;            // Transform::Find path from the animator's object; "" = that object
+    std::vector<Vec3Key> vec3s;  // LocalPosition, LocalRotation, LocalScale; in time order
+    std::vector<ColorKey> colors;
+    std::vector<FlagKey> flags;
+};
+
+// Something a clip calls when its time passes `time`: `call` when set, else the operation
+// the animator has bound under `operation`.
+struct AnimationEvent {
+    float time = 0;
+    std::string operation;
+    std::function<void()> call;
+};
+
+// Poses bones directly instead of from keys: told the state's clip time (seconds since the
+// state began, speed applied) and this frame's step of it.
+using ProceduralPose = std::function<void(Animator&, float stateTime, float dt)>;
+
+struct AnimationClip {
+    std::string name;
+    float length = 0;  // seconds; 0 = the time of the last key or event
+    std::vector<AnimationTrack> tracks;
+    std::vector<AnimationEvent> events;
+    ProceduralPose procedural;
+
+    float Duration() const;
+    // Builders; keys are sorted by time as they come in.
+    AnimationClip& Position(std::string path, std::vector<Vec3Key> keys);
+    AnimationClip& Rotation(std::string path, std::vector<Vec3Key> eulerDegreeKeys);
+    AnimationClip& Scale(std::string path, std::vector<Vec3Key> keys);
+    AnimationClip& Active(std::string path, std::vector<FlagKey> keys);
+    AnimationClip& Tint(std::string path, std::vector<ColorKey> keys);
+    AnimationClip& Event(float time, std::function<void()> call);
+    AnimationClip& Event(float time, std::string operation);
+};
+
+// Values of a track at clip time `t` (clamped to its keys), linear between keys.
+Vec3 SampleVec3(const std::vector<Vec3Key>& keys, float t);
+Quat SampleRotation(const std::vector<Vec3Key>& eulerKeys, float t);
+Color SampleColor(const std::vector<ColorKey>& keys, float t);
+bool SampleFlag(const std::vector<FlagKey>& keys, float t);
+
+// ---- Controllers ---------------------------------------------------------------------
+
+enum class ConditionKind : uint8_t { IsTrue, IsFalse, Equals, Greater, Less };
+
+struct TransitionCondition {
+    ConditionKind kind = ConditionKind::IsTrue;
+    std::string parameter;
+    int value = 0;  // Equals / Greater / Less
+};
+
+// Taken when every condition holds and, with an exit time, once the state's normalized time
+// has reached it. With neither it is taken at once.
+struct AnimatorTransition {
+    std::string from;  // empty with fromAnyState
+    bool fromAnyState = false;
+    std::string to;
+    std::vector<TransitionCondition> conditions;
+    std::optional<float> exitTime;
+    float duration = 0;  // crossfade seconds
+
+    AnimatorTransition& WhenTrue(std::string parameter);
+    AnimatorTransition& WhenFalse(std::string parameter);
+    AnimatorTransition& WhenEquals(std::string parameter, int value);
+    AnimatorTransition& WhenGreater(std::string parameter, int value);
+    AnimatorTransition& WhenLess(std::string parameter, int value);
+    AnimatorTransition& AtExitTime(float normalizedTime);
+    AnimatorTransition& Blend(float seconds);
+};
+
+struct AnimatorState {
+    std::string name;
+    AnimationClip clip;
+    float speed = 1;
+    bool loop = false;
+};
+
+// Plain data, shared by every animator that plays it. Transitions are tried each frame in
+// this order: those from any state first (never into the state already playing), then the
+// current state's; the first that holds is taken.
+struct AnimatorController {
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTransition> transitions;
+    std::string defaultState;  // empty = the first state
+
+    AnimatorState& AddState(std::string name, AnimationClip clip = {});
+    AnimatorTransition& AddTransition(std::string from, std::string to);
+    AnimatorTransition& AddAnyStateTransition(std::string to);
+    int FindState(const std::string& name) const;  // -1 when absent
+    int DefaultStateIndex() const;                  // -1 without states
+};
+
+// ---- The component -------------------------------------------------------------------
+
+enum class Hand : uint8_t { Left, Right };
+
+class Animator final : public Behaviour {
+public:
+    // With root motion, position and rotation keys on the animator's own object move it by
+    // their change each frame instead of setting it, so a loop carries it onward.
+    bool applyRootMotion = false;
+    // Advances with real time: keeps going while the game is paused at time scale 0.
+    bool updateUnscaled = false;
+    // The layer index OnAnimatorIK is told.
+    int layer = 0;
+    // Bends limbs toward the hand goals once the IK pass has set them (the rig's solver).
+    std::function<void(Animator&)> solveIK;
+
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
+
+    // Parameters: an unknown name reads false / 0 and is created when first set.
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const;
+    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+    int GetInteger(const std::string& name) const;
+
+    // Operations clip events name, bound by the scene that builds this object.
+    void BindOperation(const std::string& name, std::function<void()> op) { operations_[name] = std::move(op); }
+    bool HasOperation(const std::string& name) const { return operations_.count(name) > 0; }
+
+    // Jumps to a state from its start (ending any crossfade); false when there is none so named.
+    bool Play(const std::string& stateName);
+    // Holds the pose where it is until the next Play.
+    void StopPlayback() { playing_ = false; }
+    bool isPlaying() const { return playing_ && state_ >= 0; }
+
+    const std::string& currentStateName() const;
+    float stateTime() const { return stateTime_; }
+    // Clip time over clip length; counts on past 1 (whole loops done in the integer part).
+    float normalizedTime() const;
+    bool isInTransition() const { return fadeDuration_ > 0 && fadeTime_ < fadeDuration_; }
+    // The current state's share of the pose, below 1 during a crossfade.
+    float blendWeight() const;
+
+    void SetIKPositionWeight(Hand hand, float weight) { ik_[Index(hand)].weight = Clamp01(weight); }
+    void SetIKPosition(Hand hand, Vec3 position) { ik_[Index(hand)].position = position; }
+    float GetIKPositionWeight(Hand hand) const { return ik_[Index(hand)].weight; }
+    Vec3 GetIKPosition(Hand hand) const { return ik_[Index(hand)].position; }
+
+protected:
+    void EngineActiveChanged(bool active) override;
+
+private:
+    friend class AnimationSystem;
+    struct IKGoal {
+        float weight = 0;
+        Vec3 position;
+    };
+    // A property's value when a crossfade began, blended toward the new state's keys.
+    struct FadeStart {
+        Vec3 vec3;
+        Quat rotation;
+        Color color;
+    };
+    static size_t Index(Hand h) { return h == Hand::Left ? 0 : 1; }
+    void Enter(int state, float fadeSeconds);
+    void Evaluate(float dt);
+    void FireEvents(float from, float to, bool includeFrom);
+    void TakeTransition();
+    void ApplyPose(float clipStep);
+    void BindTargets();
+    void RunIKPass();
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::map<std::string, bool> bools_;
+    std::map<std::string, int> ints_;
+    std::map<std::string, std::function<void()>> operations_;
+    IKGoal ik_[2];
+    int state_ = -1;
+    float stateTime_ = 0;
+    float lastStep_ = 0;
+    bool playing_ = true;
+    bool freshState_ = false;     // events at the state's very start are still due
+    uint32_t stateSerial_ = 0;    // bumped on every state change, so events can tell
+    float fadeTime_ = 0, fadeDuration_ = 0;
+    std::vector<Ref<GameObject>> targets_;  // per track of the current clip
+    std::vector<FadeStart> fadeStart_;
+    size_t slot_ = ~size_t(0);
+};
+
+class AnimationSystem {
+public:
+    explicit AnimationSystem(Engine& engine) : engine_(engine) {}
+    // Advances every active, enabled animator, then runs the IK pass on each.
+    void Update(float scaledDt, float unscaledDt);
+    size_t activeAnimatorCount() const { return animators_.size(); }
+
+private:
+    friend class Animator;
+    void Add(Animator& a);
+    void Remove(Animator& a);
+
+    Engine& engine_;
+    std::vector<Animator*> animators_;
+    std::vector<Ref<Animator>> pass_;
+};
+
+}  // namespace sb

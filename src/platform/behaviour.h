@@ -1,0 +1,100 @@
+#pragma once
+// The base of every component. The engine calls the handlers below; a component
+// overrides the ones it needs. Handlers are called only while the component is enabled
+// and its object is active in the hierarchy (contacts and removal excepted, as noted).
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace sb {
+
+class GameObject;
+class Transform;
+class Engine;
+class Collider;
+class Rigidbody;
+
+// What a collision handler is told about the other side.
+struct Collision {
+    GameObject* gameObject = nullptr;  // the other object
+    Collider* collider = nullptr;      // the other collider
+    Collider* thisCollider = nullptr;
+    Vec3 normal;                       // pointing away from the other collider
+};
+
+class Behaviour : public Object {
+public:
+    Behaviour() = default;
+    ~Behaviour() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
+    bool isBeingRemoved() const { return removing_; }
+
+    // Starts a routine owned by this component: its body runs at once up to the first
+    // wait. It ends when this component's object is removed or deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+
+    // Lifecycle.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Contacts, told with the other side.
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    // Application and rendering.
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnAnimatorIK(int) {}
+
+    template <class T>
+    void DetectHandlers() {
+        // A handler counts as present when T (or a base below Behaviour) declares it.
+        hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+        hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+        hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+        hasVisibility_ = !std::is_same_v<decltype(&T::OnBecameVisible), void (Behaviour::*)()> ||
+                         !std::is_same_v<decltype(&T::OnBecameInvisible), void (Behaviour::*)()>;
+    }
+    bool hasVisibilityHandlers() const { return hasVisibility_; }
+
+protected:
+    // For the engine's own components (colliders, renderers, cameras …): joining and
+    // leaving their subsystem. Game components leave these alone.
+    virtual void EngineAttached() {}
+    virtual void EngineActiveChanged(bool /*activeAndEnabled*/) {}
+    virtual void EngineDetached() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool activeAndEnabled_ = false;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool pendingBuild_ = false;
+    bool removing_ = false;
+    bool hasUpdate_ = false, hasLateUpdate_ = false, hasFixedUpdate_ = false, hasVisibility_ = false;
+};
+
+}  // namespace sb

@@ -1,0 +1,132 @@
+#include "platform/engine.h"
+
+#include "platform/animation.h"
+#include "platform/log.h"
+#include "platform/physics_system.h"
+#include "platform/render_system.h"
+#include "platform/services.h"
+#include "platform/ui.h"
+
+namespace sb {
+
+namespace {
+constexpr int kMaxPhysicsStepsPerFrame = 5;
+}
+
+Engine::Engine() : routines_(clock_) {
+    physics_ = std::make_unique<PhysicsSystem>(*this);
+    animation_ = std::make_unique<AnimationSystem>(*this);
+    rendering_ = std::make_unique<RenderSystem>(*this);
+    ui_ = std::make_unique<UiSystem>(*this);
+    scene_ = std::make_unique<Scene>(*this);
+}
+
+Engine::~Engine() {
+    // Components leave their systems as the scene goes, so the scene goes first.
+    routines_.Clear();
+    scene_->Clear();
+    scene_.reset();
+}
+
+void Engine::SetAudio(AudioOutput* audio) { audio_ = audio ? audio : &nullAudio_; }
+
+const AudioClip* Engine::FindClip(const std::string& name) const {
+    for (const AudioClip& c : clips_)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+void Engine::SyncClock() {
+    clock_.gameTime = time_.time;
+    clock_.realTime = time_.unscaledTime;
+    clock_.frame = time_.frameCount;
+    clock_.physicsSteps = time_.physicsSteps;
+}
+
+void Engine::PhysicsPhase() {
+    physicsAccumulator_ += double(time_.unscaledDeltaTime) * double(time_.timeScale);
+    const double step = time_.fixedDeltaTime;
+    int steps = 0;
+    while (physicsAccumulator_ + 1e-7 >= step) {
+        if (steps == kMaxPhysicsStepsPerFrame) {
+            // A long stall: drop the backlog rather than spiral.
+            physicsAccumulator_ = 0;
+            break;
+        }
+        physicsAccumulator_ -= step;
+        time_.inPhysicsStep = true;
+        scene_->RunFixedUpdates();
+        physics_->Step(time_.fixedDeltaTime);
+        time_.inPhysicsStep = false;
+        ++time_.physicsSteps;
+        SyncClock();
+        routines_.ResumeAfterPhysicsStep();
+        ++steps;
+    }
+}
+
+void Engine::Frame(float unscaledSeconds) {
+    inFrame_ = true;
+    time_.unscaledDeltaTime = unscaledSeconds;
+    time_.unscaledTime += unscaledSeconds;
+    time_.time += double(unscaledSeconds) * double(time_.timeScale);
+    ++time_.frameCount;
+    SyncClock();
+
+    PhysicsPhase();
+
+    // Web requests complete here, on the main loop, never on a thread of their own.
+    if (services_ && services_->web) services_->web->Poll();
+
+    ui_->ProcessPointer();
+    scene_->RunStarts();
+    scene_->RunUpdates();
+
+    routines_.ResumeDue();
+
+    animation_->Update(time_.deltaTime(), time_.unscaledDeltaTime);
+    scene_->RunLateUpdates();
+
+    rendering_->UpdateVisibility();
+    scene_->FlushRemovals();
+    inFrame_ = false;
+    if (!pendingScene_.empty()) {
+        std::string name;
+        name.swap(pendingScene_);
+        DoLoadScene(name);
+    }
+    nullAudio_.Advance(unscaledSeconds);
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) {
+    if (!scenes_.count(name)) {
+        LogLine("no scene named '" + name + "'");
+        return;
+    }
+    if (inFrame_) pendingScene_ = name;
+    else DoLoadScene(name);
+}
+
+void Engine::DoLoadScene(const std::string& name) {
+    routines_.Clear();
+    scene_->Clear();
+    physicsAccumulator_ = 0;
+    scene_->name_ = name;
+    scene_->BeginBuild();
+    scenes_[name](*scene_);
+    scene_->EndBuild();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    std::vector<Ref<Behaviour>> targets;
+    for (const auto& o : scene_->objects_)
+        if (o->activeInHierarchy())
+            for (const auto& c : o->components())
+                if (c->isActiveAndEnabled()) targets.emplace_back(c.get());
+    for (auto& r : targets)
+        if (Behaviour* b = r.get()) Scene::Guard("OnApplicationPause", *b, [&] { b->OnApplicationPause(paused); });
+}
+
+}  // namespace sb

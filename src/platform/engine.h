@@ -1,0 +1,117 @@
+#pragma once
+// The engine: one scene, its clock and the frame loop. Each frame, in this order:
+//   1. input for this frame (set by the backend before Frame);
+//   2. physics: scaled frame time accumulates; for every fixed step of it, physics-step
+//      handlers, one physics step with its contact reports, then routines waiting for it;
+//   3. Start of components that became active, then every Update;
+//   4. routines whose waits have ended;
+//   5. animation (with its hand-reach pass), then every LateUpdate (camera placement);
+//   6. removals, then a scene load if one was asked for. Rendering follows, outside.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio_output.h"
+#include "platform/detail/routine_runner.h"
+#include "platform/game_time.h"
+#include "platform/input.h"
+#include "platform/mesh.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/sprite.h"
+
+namespace sb {
+
+class Store;
+struct Services;
+class PhysicsSystem;
+class AnimationSystem;
+class RenderSystem;
+class UiSystem;
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Runs one frame of `unscaledSeconds` real time.
+    void Frame(float unscaledSeconds);
+
+    GameTime& time() { return time_; }
+    const GameTime& time() const { return time_; }
+    Scene& scene() { return *scene_; }
+    Random& random() { return random_; }
+    detail::RoutineRunner& routines() { return routines_; }
+    PhysicsSystem& physics() { return *physics_; }
+    AnimationSystem& animation() { return *animation_; }
+    RenderSystem& rendering() { return *rendering_; }
+    UiSystem& ui() { return *ui_; }
+
+    // Input, written by the backend at the start of each frame.
+    PointerFrame& pointer() { return pointer_; }
+    const PointerFrame& pointer() const { return pointer_; }
+    ScreenSize& screen() { return screen_; }
+    const ScreenSize& screen() const { return screen_; }
+
+    // Assets shared by every scene load.
+    MeshLibrary& meshes() { return meshes_; }
+    SpriteLibrary& sprites() { return sprites_; }
+    std::vector<AudioClip>& clips() { return clips_; }
+    const AudioClip* FindClip(const std::string& name) const;
+
+    // Devices and services; the application owns them and they outlive the engine's use.
+    Store* store() const { return store_; }
+    void SetStore(Store* store) { store_ = store; }
+    Services* services() const { return services_; }
+    void SetServices(Services* services) { services_ = services; }
+    AudioOutput& audio() { return *audio_; }
+    void SetAudio(AudioOutput* audio);
+
+    // Scenes by name; LoadScene takes effect at the end of the current frame (or at once
+    // when no frame is running).
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    void LoadScene(const std::string& name);
+    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+
+    // Focus lost / regained: tells every active component.
+    void SetApplicationPaused(bool paused);
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void SyncClock();
+    void PhysicsPhase();
+    void DoLoadScene(const std::string& name);
+
+    GameTime time_;
+    detail::RoutineClock clock_;
+    Random random_;
+    PointerFrame pointer_;
+    ScreenSize screen_;
+    MeshLibrary meshes_;
+    SpriteLibrary sprites_;
+    std::vector<AudioClip> clips_;
+    Store* store_ = nullptr;
+    Services* services_ = nullptr;
+    NullAudioOutput nullAudio_;
+    AudioOutput* audio_ = &nullAudio_;
+    detail::RoutineRunner routines_;
+    std::unique_ptr<PhysicsSystem> physics_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<RenderSystem> rendering_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<Scene> scene_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string pendingScene_;
+    double physicsAccumulator_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace sb

@@ -1,0 +1,28 @@
+#pragma once
+// Pointer input for one frame, as the game reads it: the primary pointer pressed and
+// released this frame, whether it is held, and its position in pixels (origin bottom-left).
+#include "platform/math.h"
+
+namespace sb {
+
+struct PointerFrame {
+    bool pressed = false;   // went down this frame
+    bool released = false;  // went up this frame
+    bool held = false;      // is down at the end of this frame
+    Vec2 position;          // last known position
+};
+
+struct ScreenSize {
+    int width = 540;
+    int height = 960;
+};
+
+// Window-level happenings a backend reports besides the pointer.
+struct AppSignals {
+    bool quit = false;
+    bool pauseChanged = false;  // focus lost / minimised (paused = true) or back (false)
+    bool paused = false;
+    bool resized = false;
+};
+
+}  // namespace sb

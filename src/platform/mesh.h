@@ -1,0 +1,43 @@
+#pragma once
+// Mesh data as the art kit builds it and the renderer uploads it. Flat-shaded: every
+// triangle has its own three vertices with the face normal and the part's colour.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace sb {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Color color;
+};
+
+struct MeshData {
+    std::string name;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    Vec3 boundsMin, boundsMax;  // local-space box around every vertex
+};
+
+using MeshId = uint32_t;
+constexpr MeshId kNoMesh = 0xffffffffu;
+
+// Every mesh the game uses, by id. Meshes are added once at start-up and never change,
+// so a renderer may upload each id once.
+class MeshLibrary {
+public:
+    MeshId Add(MeshData mesh);
+    const MeshData& Get(MeshId id) const { return meshes_[id]; }
+    MeshId Find(const std::string& name) const;  // kNoMesh when absent
+    size_t Count() const { return meshes_.size(); }
+
+private:
+    std::vector<MeshData> meshes_;
+};
+
+void ComputeBounds(MeshData& mesh);
+
+}  // namespace sb

@@ -1,0 +1,81 @@
+#pragma once
+// What the scene shows: mesh renderers, cameras and blob shadows, collected each frame
+// into a RenderFrame for whichever renderer the backend has.
+#include <array>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/render_frame.h"
+
+namespace sb {
+
+class Engine;
+class RenderSystem;
+
+class MeshRenderer final : public Behaviour {
+public:
+    MeshId mesh = kNoMesh;
+    Color tint{1, 1, 1, 1};
+    bool isVisible() const { return visible_; }
+
+protected:
+    void EngineActiveChanged(bool active) override;
+
+private:
+    friend class RenderSystem;
+    bool visible_ = false;
+    size_t slot_ = ~size_t(0);
+};
+
+class Camera final : public Behaviour {
+public:
+    float fieldOfView = 75;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    bool orthographic = false;
+    float orthographicSize = 5;
+    std::array<float, kLayerCount> layerCullDistances{};
+
+    // (0,0) bottom-left to (1,1) top-right of the screen; z is the distance in front.
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    CameraView View() const;
+    float Aspect() const;
+    // Whether a sphere is inside the view and within the cull distance of `layer`.
+    bool Sees(Vec3 centre, float radius, int layer) const;
+};
+
+// A soft dark disc on the ground below its object.
+class ShadowCaster final : public Behaviour {
+public:
+    float radius = 0.6f;
+    float alpha = 0.45f;
+    float groundY = -0.15f;
+    float fadeHeight = 6;  // fully faded this far above the ground
+};
+
+class RenderSystem {
+public:
+    explicit RenderSystem(Engine& engine) : engine_(engine) {}
+
+    Environment& environment() { return environment_; }
+    // The active camera tagged "MainCamera", else the first active camera, else null.
+    Camera* mainCamera() const;
+
+    void BuildFrame(RenderFrame& frame) const;
+    // Tells listeners on objects whose renderer came into or left the main camera's view.
+    void UpdateVisibility();
+    size_t activeRendererCount() const { return renderers_.size(); }
+
+private:
+    friend class MeshRenderer;
+    void Add(MeshRenderer& r);
+    void Remove(MeshRenderer& r);
+    bool InView(const MeshRenderer& r, const Camera& cam) const;
+
+    Engine& engine_;
+    Environment environment_;
+    std::vector<MeshRenderer*> renderers_;
+};
+
+}  // namespace sb

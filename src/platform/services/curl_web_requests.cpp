@@ -1,0 +1,173 @@
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "platform/log.h"
+#include "platform/services.h"
+
+namespace sb {
+
+namespace {
+
+constexpr const char* kAllowedProtocols = "http,https";
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// Bodies are not wanted, only whether the request went through.
+size_t DiscardBody(char*, size_t size, size_t count, void*) { return size * count; }
+
+void LimitProtocols(CURL* easy) {
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+#else
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+}
+
+}  // namespace
+
+bool IsAllowedWebAddress(std::string_view url) {
+    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
+struct CurlTransfer {
+    CURL* easy = nullptr;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+struct CurlRequest {
+    WebRequestResult result;
+    std::unique_ptr<CurlTransfer> transfer;  // null once finished, or when refused
+};
+
+struct CurlWebRequests::State {
+    CURLM* multi = nullptr;
+    bool globalReady = false;
+    long timeoutMs = 0;
+    WebRequestId nextId = 1;
+    std::map<WebRequestId, CurlRequest> requests;
+    // Refused requests end at the next Poll so that every outcome arrives the same way.
+    std::map<WebRequestId, std::string> refused;
+
+    void Detach(CurlRequest& request) {
+        if (!request.transfer) return;
+        curl_multi_remove_handle(multi, request.transfer->easy);
+        curl_easy_cleanup(request.transfer->easy);
+        request.transfer.reset();
+    }
+
+    void Finish(WebRequestId id, CURLcode code) {
+        auto it = requests.find(id);
+        if (it == requests.end()) return;
+        CurlRequest& request = it->second;
+        std::string error;
+        if (code != CURLE_OK) {
+            error = request.transfer && request.transfer->errorText[0] ? request.transfer->errorText
+                                                                      : curl_easy_strerror(code);
+        }
+        Detach(request);
+        request.result = {true, std::move(error)};
+    }
+
+    WebRequestId Refuse(WebRequestId id, std::string error) {
+        requests[id] = {};
+        refused[id] = std::move(error);
+        return id;
+    }
+};
+
+CurlWebRequests::CurlWebRequests(std::chrono::milliseconds timeout) : state_(std::make_unique<State>()) {
+    state_->timeoutMs = long(timeout.count());
+    state_->globalReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (state_->globalReady) state_->multi = curl_multi_init();
+    if (!state_->multi) LogLine("web: curl could not start; every request will fail");
+}
+
+CurlWebRequests::~CurlWebRequests() {
+    for (auto& [id, request] : state_->requests) state_->Detach(request);
+    if (state_->multi) curl_multi_cleanup(state_->multi);
+    if (state_->globalReady) curl_global_cleanup();
+}
+
+WebRequestId CurlWebRequests::Start(const std::string& url) {
+    State& s = *state_;
+    WebRequestId id = s.nextId++;
+    if (!IsAllowedWebAddress(url)) return s.Refuse(id, "refused: only http and https addresses are fetched");
+    if (!s.multi) return s.Refuse(id, "web requests are unavailable");
+
+    auto transfer = std::make_unique<CurlTransfer>();
+    transfer->easy = curl_easy_init();
+    if (!transfer->easy) return s.Refuse(id, "could not start a transfer");
+    CURL* easy = transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    LimitProtocols(easy);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, s.timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, s.timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, DiscardBody);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+    if (curl_multi_add_handle(s.multi, easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        return s.Refuse(id, "could not start a transfer");
+    }
+    s.requests[id].transfer = std::move(transfer);
+    return id;
+}
+
+void CurlWebRequests::Poll() {
+    State& s = *state_;
+    for (auto& [id, error] : s.refused) {
+        auto it = s.requests.find(id);
+        if (it != s.requests.end()) it->second.result = {true, std::move(error)};
+    }
+    s.refused.clear();
+    if (!s.multi) return;
+
+    int stillRunning = 0;
+    CURLMcode status = curl_multi_perform(s.multi, &stillRunning);
+    if (status != CURLM_OK) {
+        // The multi handle is no longer usable for these transfers; end them all.
+        std::string error = curl_multi_strerror(status);
+        for (auto& [id, request] : s.requests) {
+            if (!request.transfer) continue;
+            s.Detach(request);
+            request.result = {true, error};
+        }
+        return;
+    }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(s.multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        char* tag = nullptr;  // CURLINFO_PRIVATE hands back what CURLOPT_PRIVATE was given
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &tag);
+        CURLcode code = message->data.result;  // read before the handle goes away
+        s.Finish(static_cast<WebRequestId>(reinterpret_cast<uintptr_t>(tag)), code);
+    }
+}
+
+WebRequestResult CurlWebRequests::Result(WebRequestId id) const {
+    auto it = state_->requests.find(id);
+    if (it == state_->requests.end()) return {true, "unknown request"};
+    return it->second.result;
+}
+
+void CurlWebRequests::Forget(WebRequestId id) {
+    auto it = state_->requests.find(id);
+    if (it == state_->requests.end()) return;
+    state_->Detach(it->second);
+    state_->requests.erase(it);
+    state_->refused.erase(id);
+}
+
+}  // namespace sb

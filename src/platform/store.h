@@ -1,0 +1,84 @@
+#pragma once
+// The player's progress: integer and string values by key, kept in one SQLite file.
+// Reads come from memory, so reading every frame is cheap. Writes stay in memory until
+// Save(), which puts all of them on disk in one transaction; a Save that returned true
+// survives the process being killed right after.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sb {
+
+enum class StoreOpenStatus {
+    Opened,            // an existing progress file was read
+    Created,           // there was no progress yet; a new file was made
+    RecoveredDamaged,  // the file was damaged: it was moved aside and progress starts empty
+    Unwritable,        // nothing can be written there; values live in memory only for now
+};
+
+struct StoreOptions {
+    // Caps the file at this many database pages (0: no cap), so tests can fill the "disk".
+    int maxPageCount = 0;
+};
+
+struct StoreOpenResult;
+
+class Store {
+public:
+    // Never fails: when the file cannot be used the store runs from memory and every
+    // Save tries the file again.
+    static StoreOpenResult Open(const std::string& path, const StoreOptions& options = {});
+    // A store that never touches disk; Save always succeeds and keeps nothing.
+    static std::unique_ptr<Store> InMemory();
+
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    bool HasKey(std::string_view key) const;
+    bool IsString(std::string_view key) const;
+    // The fallback is returned when the key is missing or holds the other kind of value.
+    int64_t GetInt(std::string_view key, int64_t fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    std::vector<std::string> Keys() const;  // sorted
+
+    // An int and a string under the same key replace each other: the last write wins.
+    void SetInt(std::string_view key, int64_t value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+
+    // Writes every change since the last successful Save in one transaction. On failure
+    // it returns false, LastError() says why, and the changes stay pending for the next Save.
+    bool Save();
+    bool HasUnsavedChanges() const;
+    // False while the file cannot be written (values are kept in memory only).
+    bool IsPersistent() const;
+    // Why the file cannot be used right now; empty when all is well.
+    const std::string& LastError() const;
+    const std::string& path() const;
+
+private:
+    struct Impl;
+    explicit Store(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+struct StoreOpenResult {
+    std::unique_ptr<Store> store;  // never null
+    StoreOpenStatus status = StoreOpenStatus::Opened;
+    std::string message;         // one line fit to show the player; empty on a plain open
+    std::string movedAsidePath;  // where a damaged file was moved to
+};
+
+// Opens the store at `path`, falling back to memory when it cannot be written.
+std::unique_ptr<Store> OpenStoreOrMemory(const std::string& path);
+
+// Where progress lives by default: $XDG_DATA_HOME/switchback/progress.db when that is set
+// and absolute, else progress.db in the platform's preference folder when there is one,
+// else $HOME/.local/share/switchback/progress.db. Any argument may be null.
+std::string DefaultStorePath(const char* xdgDataHome, const char* home, const char* prefPath);
+std::string DefaultStorePathFromEnvironment(const char* prefPath);
+
+}  // namespace sb

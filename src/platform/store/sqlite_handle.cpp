@@ -1,0 +1,56 @@
+#include "platform/store/sqlite_handle.h"
+
+#include <sqlite3.h>
+
+namespace sb::store_detail {
+
+void DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+Statement::Statement(sqlite3* db, const char* sql) {
+    prepareResult_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::BindText(int index, std::string_view text) {
+    sqlite3_bind_text(stmt_, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+void Statement::BindInt(int index, int64_t value) {
+    sqlite3_bind_int64(stmt_, index, sqlite3_int64(value));
+}
+
+void Statement::Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::Step() { return stmt_ ? sqlite3_step(stmt_) : prepareResult_; }
+
+int Statement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
+
+int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+std::string_view Statement::ColumnText(int column) const {
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    if (!text) return {};
+    return {reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(stmt_, column))};
+}
+
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+std::string DescribeError(sqlite3* db, int rc, std::string_view what) {
+    std::string text(what);
+    text += ": ";
+    // The connection's message is more specific, but only when it is about this failure.
+    if (db && (sqlite3_errcode(db) & 0xff) == (rc & 0xff)) text += sqlite3_errmsg(db);
+    else text += sqlite3_errstr(rc);
+    return text;
+}
+
+bool IsDamageCode(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+}  // namespace sb::store_detail

@@ -1,0 +1,302 @@
+#include "platform/store/store_file.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "platform/store/damaged_file.h"
+
+namespace sb::store_detail {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE progress ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " int_value INTEGER,"
+    " text_value TEXT,"
+    " checksum INTEGER NOT NULL"
+    ") WITHOUT ROWID";
+
+enum class Verdict { Good, Damaged, Unwritable };
+
+struct Attempt {
+    Verdict verdict = Verdict::Good;
+    std::string reason;
+    DbHandle db;
+    bool fresh = false;
+    std::vector<DiskRow> rows;
+};
+
+Attempt Fail(Verdict verdict, std::string reason) {
+    Attempt a;
+    a.verdict = verdict;
+    a.reason = std::move(reason);
+    return a;
+}
+
+Verdict Classify(int rc) { return IsDamageCode(rc) ? Verdict::Damaged : Verdict::Unwritable; }
+
+// Reads every row, checking kinds, types and checksums. On failure returns the error code
+// (SQLITE_CORRUPT for a row that does not add up) with `problem` saying what was wrong.
+int LoadRows(sqlite3* db, std::vector<DiskRow>& rows, std::string& problem) {
+    Statement s(db, "SELECT key, kind, int_value, text_value, checksum FROM progress");
+    if (int rc = s.prepareResult(); rc != SQLITE_OK) {
+        problem = DescribeError(db, rc, "not a progress file");
+        return rc;
+    }
+    int rc;
+    while ((rc = s.Step()) == SQLITE_ROW) {
+        DiskRow row;
+        bool typesOk = s.ColumnType(0) == SQLITE_TEXT && s.ColumnType(1) == SQLITE_INTEGER &&
+                       s.ColumnType(4) == SQLITE_INTEGER;
+        if (typesOk) {
+            row.key = s.ColumnText(0);
+            int64_t kind = s.ColumnInt(1);
+            if (kind == int64_t(ValueKind::Int) && s.ColumnType(2) == SQLITE_INTEGER) {
+                row.value.kind = ValueKind::Int;
+                row.value.number = s.ColumnInt(2);
+            } else if (kind == int64_t(ValueKind::String) && s.ColumnType(3) == SQLITE_TEXT) {
+                row.value.kind = ValueKind::String;
+                row.value.text = s.ColumnText(3);
+            } else {
+                typesOk = false;
+            }
+        }
+        if (!typesOk) {
+            problem = "a row has values of the wrong type";
+            return SQLITE_CORRUPT;
+        }
+        if (RowChecksum(row.key, row.value) != s.ColumnInt(4)) {
+            problem = "the value of a key does not match its checksum";
+            return SQLITE_CORRUPT;
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        problem = DescribeError(db, rc, "reading values");
+        return rc;
+    }
+    return SQLITE_OK;
+}
+
+// Opens the file as it is and decides whether it is good, damaged or unusable here.
+Attempt TryOpen(const std::string& path, const StoreOptions& options) {
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return Fail(Verdict::Unwritable, "the path is not a regular file");
+    if (std::string problem = HeaderProblem(path); !problem.empty())
+        return Fail(Verdict::Damaged, problem);
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) return Fail(Verdict::Unwritable, DescribeError(raw, rc, "cannot open it"));
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 2000);
+    // Until the file has passed its checks, closing must not checkpoint into it: a damaged
+    // file is moved aside byte for byte.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(raw, "main") == 1) return Fail(Verdict::Unwritable, "the file is read-only");
+
+    {
+        Statement check(raw, "PRAGMA integrity_check(1)");
+        rc = check.Step();
+        if (rc != SQLITE_ROW) return Fail(Classify(rc), DescribeError(raw, rc, "cannot check it"));
+        if (check.ColumnText(0) != "ok")
+            return Fail(Verdict::Damaged, "integrity check: " + std::string(check.ColumnText(0)));
+    }
+    Attempt a;
+    int64_t objects = 0;
+    bool hasTable = false;
+    {
+        Statement schema(raw,
+                         "SELECT count(*), coalesce(sum(type = 'table' AND name = 'progress'), 0) "
+                         "FROM sqlite_master");
+        rc = schema.Step();
+        if (rc != SQLITE_ROW) return Fail(Classify(rc), DescribeError(raw, rc, "cannot read its schema"));
+        objects = schema.ColumnInt(0);
+        hasTable = schema.ColumnInt(1) != 0;
+    }
+    if (!hasTable && objects > 0) return Fail(Verdict::Damaged, "not a progress file (it holds other tables)");
+    if (hasTable) {
+        std::string problem;
+        rc = LoadRows(raw, a.rows, problem);
+        if (rc != SQLITE_OK) {
+            bool damaged = IsDamageCode(rc) || (rc & 0xff) == SQLITE_ERROR;
+            return Fail(damaged ? Verdict::Damaged : Verdict::Unwritable, problem);
+        }
+    }
+
+    // Only now, with the file known to be ours and sound, may anything write to it.
+    {
+        Statement wal(raw, "PRAGMA journal_mode=WAL");
+        rc = wal.Step();
+        if (rc != SQLITE_ROW) return Fail(Classify(rc), DescribeError(raw, rc, "cannot switch to WAL"));
+    }
+    rc = Exec(raw, "PRAGMA synchronous=FULL");
+    if (rc != SQLITE_OK) return Fail(Classify(rc), DescribeError(raw, rc, "cannot set synchronous"));
+    if (options.maxPageCount > 0) {
+        std::string sql = "PRAGMA max_page_count=" + std::to_string(options.maxPageCount);
+        Statement cap(raw, sql.c_str());
+        cap.Step();
+    }
+
+    if (!hasTable) {
+        rc = Exec(raw, "BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK) rc = Exec(raw, kCreateTable);
+        if (rc == SQLITE_OK) rc = Exec(raw, "COMMIT");
+        if (rc != SQLITE_OK) {
+            std::string reason = DescribeError(raw, rc, "cannot create the progress table");
+            if (!sqlite3_get_autocommit(raw)) Exec(raw, "ROLLBACK");
+            return Fail(Classify(rc), reason);
+        }
+        a.fresh = true;
+    }
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    a.db = std::move(db);
+    return a;
+}
+
+std::string UriEscape(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+// When the file cannot be written it may still be readable, so the player keeps seeing
+// their progress. Anything doubtful gives nothing.
+std::vector<DiskRow> ReadWhatWeCan(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || !HeaderProblem(path).empty()) return {};
+    std::string uri = "file:" + UriEscape(path) + "?mode=ro&immutable=1";
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) return {};
+    {
+        Statement check(raw, "PRAGMA quick_check(1)");
+        if (check.Step() != SQLITE_ROW || check.ColumnText(0) != "ok") return {};
+    }
+    std::vector<DiskRow> rows;
+    std::string problem;
+    if (LoadRows(raw, rows, problem) != SQLITE_OK) return {};
+    return rows;
+}
+
+}  // namespace
+
+Connection Connect(const std::string& path, const StoreOptions& options) {
+    Connection c;
+    auto unwritable = [&](const std::string& reason) {
+        c.outcome = ConnectOutcome::Unwritable;
+        c.message = "cannot save progress to " + path + " (" + reason +
+                    "); keeping it in memory only";
+        c.rows = ReadWhatWeCan(path);
+    };
+    if (path.empty()) {
+        unwritable("no path given");
+        return c;
+    }
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+        if (ec) {
+            unwritable("cannot create folder " + parent.string() + ": " + ec.message());
+            return c;
+        }
+    }
+
+    Attempt first = TryOpen(path, options);
+    if (first.verdict == Verdict::Good) {
+        c.db = std::move(first.db);
+        c.outcome = first.fresh ? ConnectOutcome::Created : ConnectOutcome::Opened;
+        c.rows = std::move(first.rows);
+        return c;
+    }
+    if (first.verdict == Verdict::Unwritable) {
+        unwritable(first.reason);
+        return c;
+    }
+
+    first.db.reset();
+    const std::string damaged = "progress file " + path + " was damaged (" + first.reason + ")";
+    std::string moveError;
+    std::string aside = MoveAside(path, std::time(nullptr), moveError);
+    if (aside.empty()) {
+        c.outcome = ConnectOutcome::Unwritable;
+        c.message = damaged + " and could not be moved aside (" + moveError +
+                    "); left it untouched, keeping progress in memory only";
+        return c;
+    }
+    c.movedAsidePath = aside;
+    Attempt fresh = TryOpen(path, options);
+    if (fresh.verdict == Verdict::Good) {
+        c.db = std::move(fresh.db);
+        c.outcome = ConnectOutcome::RecoveredDamaged;
+        c.message = damaged + "; moved it to " + aside + " and started with empty progress";
+    } else {
+        c.outcome = ConnectOutcome::Unwritable;
+        c.message = damaged + "; moved it to " + aside + ", but cannot start a new one (" +
+                    fresh.reason + "); keeping progress in memory only";
+    }
+    return c;
+}
+
+bool WriteChanges(sqlite3* db, const std::vector<PendingChange>& changes, std::string& error) {
+    int rc = Exec(db, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) {
+        error = DescribeError(db, rc, "cannot start the save");
+        return false;
+    }
+    {
+        Statement upsert(db,
+                         "INSERT INTO progress (key, kind, int_value, text_value, checksum) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (key) DO UPDATE SET "
+                         "kind = excluded.kind, int_value = excluded.int_value, "
+                         "text_value = excluded.text_value, checksum = excluded.checksum");
+        Statement erase(db, "DELETE FROM progress WHERE key = ?1");
+        rc = upsert.prepareResult() != SQLITE_OK ? upsert.prepareResult() : erase.prepareResult();
+        for (size_t i = 0; rc == SQLITE_OK && i < changes.size(); ++i) {
+            const PendingChange& change = changes[i];
+            Statement& s = change.value ? upsert : erase;
+            s.Reset();
+            s.BindText(1, change.key);
+            if (const StoredValue* v = change.value) {
+                s.BindInt(2, int64_t(v->kind));
+                if (v->kind == ValueKind::Int) s.BindInt(3, v->number);
+                else s.BindText(4, v->text);
+                s.BindInt(5, RowChecksum(change.key, *v));
+            }
+            rc = s.Step();
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK) error = DescribeError(db, rc, "cannot save");
+    }
+    if (rc == SQLITE_OK) {
+        rc = Exec(db, "COMMIT");
+        if (rc != SQLITE_OK) error = DescribeError(db, rc, "cannot save");
+    }
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sb::store_detail

@@ -1,0 +1,37 @@
+#pragma once
+// Getting a usable progress file: checking it, moving a damaged one aside, reading its rows,
+// and writing pending changes in one transaction.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store.h"
+#include "platform/store/sqlite_handle.h"
+#include "platform/store/stored_value.h"
+
+namespace sb::store_detail {
+
+enum class ConnectOutcome { Opened, Created, RecoveredDamaged, Unwritable };
+
+struct Connection {
+    DbHandle db;  // a writable connection; null when Unwritable
+    ConnectOutcome outcome = ConnectOutcome::Unwritable;
+    std::string message;         // what went wrong, one line; empty on a plain open
+    std::string movedAsidePath;  // set when a damaged file was moved aside
+    // What the file holds. Also filled when Unwritable, if the file could still be read.
+    std::vector<DiskRow> rows;
+};
+
+// Creates the parent folders, then opens and checks the file at `path`.
+Connection Connect(const std::string& path, const StoreOptions& options);
+
+struct PendingChange {
+    std::string_view key;
+    const StoredValue* value = nullptr;  // null: delete the key
+};
+
+// Writes all changes in one transaction, or none of them. Returns true on commit;
+// otherwise `error` says why.
+bool WriteChanges(sqlite3* db, const std::vector<PendingChange>& changes, std::string& error);
+
+}  // namespace sb::store_detail

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+
+namespace sb {
+
+class veldfb : public Behaviour {
+public:
+    inline static Ref<veldfb> checkloging;
+
+    void Start() override { checkloging = this; }
+};
+
+}  // namespace sb

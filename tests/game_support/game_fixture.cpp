@@ -1,0 +1,54 @@
+#include "game_support/game_fixture.h"
+
+#include <cstdlib>
+
+#include "platform/ui.h"
+#include "scene/game_scene.h"
+
+namespace sb {
+
+void GameFixture::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "switchback-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    storePath_ = dir_ / "progress.db";
+}
+
+void GameFixture::TearDown() {
+    automation_.reset();
+    engine_.reset();
+    store_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void GameFixture::StartGame(uint64_t seed) {
+    automation_.reset();
+    engine_.reset();
+    store_.reset();
+    store_ = OpenStoreOrMemory(storePath_.string());
+    services_ = MakeRecordingServices();
+    fields_ = std::make_unique<SharedFieldTable>();
+    engine_ = std::make_unique<Engine>();
+    engine_->SetStore(store_.get());
+    engine_->SetServices(services_.get());
+    engine_->random().Seed(seed);
+    RegisterGameContent(*engine_, *fields_);
+    engine_->LoadScene(kGameSceneName);
+    automation_ = std::make_unique<Automation>(*engine_, *fields_);
+}
+
+void GameFixture::RunFrames(int frames) { automation_->RunFrames(frames); }
+
+void GameFixture::RunSeconds(float seconds) {
+    automation_->RunFrames(int(seconds / Automation::kFrameSeconds + 0.5f));
+}
+
+bool GameFixture::Press(const std::string& button) {
+    GameObject* b = engine_->ui().FindButton(button);
+    if (!b || !engine_->ui().Press(*b)) return false;
+    RunFrames(1);
+    return true;
+}
+
+}  // namespace sb

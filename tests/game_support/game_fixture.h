@@ -1,0 +1,48 @@
+#pragma once
+// The whole game scene, headless: a store in a temporary folder, a fixed seed and
+// recording service fakes, with helpers to play it as a player would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/script.h"
+#include "platform/engine.h"
+#include "platform/services.h"
+#include "platform/shared_fields.h"
+#include "platform/store.h"
+
+namespace sb {
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts (or restarts, keeping the store file) the game with the given seed.
+    void StartGame(uint64_t seed = 1234);
+    void RunSeconds(float seconds);
+    void RunFrames(int frames);
+    void Swipe(const std::string& direction) { automation_->Swipe(direction); }
+    void Tap(Vec2 p) { automation_->Tap(p); }
+    void DoubleTap() { automation_->DoubleTap(); }
+    bool Press(const std::string& button);
+    std::string Dump() const { return automation_->Dump(); }
+
+    Engine& engine() { return *engine_; }
+    Scene& scene() { return engine_->scene(); }
+    Store& store() { return *store_; }
+    RecordingServices& services() { return *services_; }
+    const std::filesystem::path& storePath() const { return storePath_; }
+
+private:
+    std::filesystem::path dir_, storePath_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<RecordingServices> services_;
+    std::unique_ptr<SharedFieldTable> fields_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Automation> automation_;
+};
+
+}  // namespace sb

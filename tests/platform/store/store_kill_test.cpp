@@ -1,0 +1,126 @@
+// A save that has returned survives the process being killed right after, wherever the kill lands.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/random.h"
+#include "store_test_support.h"
+
+namespace sb::store_test {
+namespace {
+
+constexpr int kMaxSaves = 400;
+
+// Varied lengths so saves grow the file by different amounts and span pages.
+std::string Payload(int i) {
+    Random r(uint64_t(i) * 7919 + 1);
+    std::string s(size_t(r.Range(1, 3000)), ' ');
+    for (char& c : s) c = char('a' + r.Range(0, 26));
+    return s;
+}
+
+// Each save writes a batch that must land whole: the counter and that step's two values.
+[[noreturn]] void SaveUntilKilled(const std::string& path, int reportFd) {
+    auto store = Store::Open(path).store;
+    const int32_t first = int32_t(store->GetInt("count", -1)) + 1;  // carry on after an earlier run
+    for (int32_t i = first; i < first + kMaxSaves; ++i) {
+        store->SetInt("count", i);
+        store->SetInt("n/" + std::to_string(i), int64_t(i) * 7);
+        store->SetString("s/" + std::to_string(i), Payload(i));
+        int32_t report = store->Save() ? i : -1;
+        if (write(reportFd, &report, sizeof report) != sizeof report || report < 0) _exit(2);
+    }
+    _exit(0);
+}
+
+struct KillCase {
+    const char* name;
+    int killAfterReports;  // > 0: kill as soon as that many saves have returned
+    uint64_t delaySeed;    // otherwise: kill after a seeded delay of up to 25 ms
+};
+
+// Reads one report, giving up if the child stops making progress.
+bool ReadReport(int fd, int32_t& report) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 3000) <= 0) return false;
+    return read(fd, &report, sizeof report) == sizeof report;
+}
+
+TEST(StoreKill, SavesThatReturnedSurviveKill) {
+    const std::vector<KillCase> cases = {
+        {"after 1 save", 1, 0},      {"after 2 saves", 2, 0},   {"after 5 saves", 5, 0},
+        {"after 12 saves", 12, 0},   {"after 30 saves", 30, 0}, {"seed 1", 0, 1},
+        {"seed 2", 0, 2},            {"seed 3", 0, 3},          {"seed 4", 0, 4},
+        {"seed 5", 0, 5},            {"seed 6", 0, 6},          {"seed 7", 0, 7},
+    };
+    for (const KillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("progress.db");
+        // Some cases kill a child that is still resuming the file left by the one before.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            int fds[2];
+            ASSERT_EQ(pipe(fds), 0);
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(fds[0]);
+                SaveUntilKilled(path, fds[1]);
+            }
+            close(fds[1]);
+
+            int32_t lastReported = -1;
+            int32_t report = 0;
+            bool stalled = false;
+            if (c.killAfterReports > 0) {
+                for (int n = 0; n < c.killAfterReports && !stalled; ++n) {
+                    stalled = !ReadReport(fds[0], report);
+                    if (!stalled) lastReported = report;
+                }
+            } else {
+                Random r(c.delaySeed * 31 + uint64_t(round));
+                std::this_thread::sleep_for(std::chrono::microseconds(r.Range(0, 25000)));
+            }
+            kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            while (read(fds[0], &report, sizeof report) == sizeof report) {
+                EXPECT_GE(report, 0) << "a save failed in the child";
+                lastReported = std::max(lastReported, report);
+            }
+            close(fds[0]);
+            ASSERT_FALSE(stalled) << "the child stopped reporting";
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the child finished before it was killed";
+
+            EXPECT_EQ(PragmaText(path, "PRAGMA integrity_check"), "ok");
+            LogCapture log;
+            StoreOpenResult reopened = Store::Open(path);
+            EXPECT_TRUE(reopened.status == StoreOpenStatus::Opened ||
+                        (reopened.status == StoreOpenStatus::Created && lastReported < 0));
+            EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+            const Store& store = *reopened.store;
+            int64_t count = store.GetInt("count", -1);
+            EXPECT_GE(count, lastReported);
+            // Every batch up to the counter is whole, and nothing past it is there.
+            for (int i = 0; i <= count + 1; ++i) {
+                SCOPED_TRACE("save " + std::to_string(i));
+                std::string n = "n/" + std::to_string(i), s = "s/" + std::to_string(i);
+                if (i <= count) {
+                    EXPECT_EQ(store.GetInt(n, -1), int64_t(i) * 7);
+                    EXPECT_EQ(store.GetString(s), Payload(i));
+                } else {
+                    EXPECT_FALSE(store.HasKey(n));
+                    EXPECT_FALSE(store.HasKey(s));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sb::store_test
