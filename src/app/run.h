@@ -4,10 +4,12 @@
 #include <string>
 
 #include "app/options.h"
+#include "platform/input.h"
 
 namespace sb {
 
 class Engine;
+class AudioOutput;
 class Store;
 class SharedFieldTable;
 struct Services;
@@ -18,12 +20,14 @@ struct GameSession {
     std::unique_ptr<Services> services;
     std::unique_ptr<SharedFieldTable> fields;
     std::unique_ptr<Engine> engine;
+    uint64_t seed = 0;
     ~GameSession();
 };
 
 // Opens the store, makes the content and loads the first scene. `prefPath` is the
-// platform's preferred save folder, if it has one.
-std::unique_ptr<GameSession> StartSession(const Options& options, const char* prefPath);
+// platform's preferred save folder, if it has one; `audio` the sound device (null: silent).
+std::unique_ptr<GameSession> StartSession(const Options& options, const char* prefPath,
+                                          AudioOutput* audio = nullptr, ScreenSize screen = {});
 
 int RunHeadless(const Options& options);
 int RunWindowed(const Options& options);

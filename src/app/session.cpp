@@ -15,7 +15,8 @@ GameSession::~GameSession() {
     engine.reset();  // components may still save on the way out
 }
 
-std::unique_ptr<GameSession> StartSession(const Options& o, const char* prefPath) {
+std::unique_ptr<GameSession> StartSession(const Options& o, const char* prefPath, AudioOutput* audio,
+                                          ScreenSize screen) {
     auto s = std::make_unique<GameSession>();
     std::string path = !o.store.empty() ? o.store : DefaultStorePathFromEnvironment(prefPath);
     s->store = OpenStoreOrMemory(path);
@@ -25,10 +26,10 @@ std::unique_ptr<GameSession> StartSession(const Options& o, const char* prefPath
     Engine& e = *s->engine;
     e.SetStore(s->store.get());
     e.SetServices(s->services.get());
-    e.screen() = {o.width, o.height};
-    uint64_t seed = o.seed ? *o.seed
-                           : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    e.random().Seed(seed);
+    e.SetAudio(audio);
+    e.screen() = screen.width > 0 ? screen : ScreenSize{o.width, o.height};
+    s->seed = o.seed ? *o.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    e.random().Seed(s->seed);
     RegisterGameContent(e, *s->fields);
     e.LoadScene(o.demo ? kDemoSceneName : kGameSceneName);
     return s;

@@ -9,4 +9,106 @@ int RunWindowed(const Options&) {
     return 1;
 }
 }  // namespace sb
+#else
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "app/recording.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render_system.h"
+#include "platform/sdl/desktop_backend.h"
+
+namespace sb {
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // a stall longer than this is not caught up
+
+std::string PreferencePath() {
+    char* p = SDL_GetPrefPath("switchback", "switchback");
+    if (!p) return "";
+    std::string path = p;
+    SDL_free(p);
+    return path;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& o) {
+    DesktopOptions desk;
+    desk.width = o.width;
+    desk.height = o.height;
+    desk.fullscreen = o.fullscreen;
+    std::string error;
+    std::unique_ptr<DesktopBackend> backend = DesktopBackend::Create(desk, error);
+    if (!backend) {
+        std::fprintf(stderr,
+                     "switchback: cannot open a window (%s).\n"
+                     "Run it on a desktop with a display, under xvfb-run, or without a window:\n"
+                     "  switchback --headless\n",
+                     error.c_str());
+        return 1;
+    }
+    std::unique_ptr<AudioOutput> audio = CreateDesktopAudioOrSilent();
+    std::string pref = PreferencePath();
+    std::unique_ptr<GameSession> session =
+        StartSession(o, pref.empty() ? nullptr : pref.c_str(), audio.get(), backend->DrawableSize());
+    Engine& engine = *session->engine;
+
+    std::ofstream record;
+    if (!o.record.empty()) {
+        record.open(o.record, std::ios::binary | std::ios::trunc);
+        if (!record) {
+            std::fprintf(stderr, "switchback: cannot write the recording '%s'\n", o.record.c_str());
+            return 2;
+        }
+        Recording header;
+        header.seed = session->seed;
+        header.screen = engine.screen();
+        record << FormatRecordingHeader(header);
+    }
+
+    const bool screenshot = !o.screenshot.empty();
+    RenderFrame frame;
+    auto last = std::chrono::steady_clock::now();
+    for (;;) {
+        PointerFrame pointer;
+        pointer.position = engine.pointer().position;
+        AppSignals signals;
+        backend->PollEvents(pointer, signals);
+        if (signals.quit) break;
+        if (signals.pauseChanged) engine.SetApplicationPaused(signals.paused);
+        engine.screen() = backend->DrawableSize();
+        engine.pointer() = pointer;
+
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // A screenshot steps whole 60 Hz frames, so what it shows does not depend on the machine.
+        dt = screenshot ? 1.0f / 60.0f : std::clamp(dt, 0.0f, kLongestFrame);
+        if (record) record << FormatRecordedFrame({dt, pointer});
+
+        engine.Frame(dt);
+        if (engine.quitRequested()) break;
+
+        engine.rendering().BuildFrame(frame);
+        backend->Render(frame, engine.meshes(), engine.sprites());
+        if (screenshot && engine.time().unscaledTime >= double(o.after)) {
+            const RenderStats& st = backend->LastFrameStats();
+            bool ok = backend->SaveScreenshot(o.screenshot);
+            std::printf("screenshot %s: %s (%d draw calls, %d meshes drawn, %d culled)\n", o.screenshot.c_str(),
+                        ok ? "written" : "FAILED", st.drawCalls, st.instances, st.culled);
+            return ok ? 0 : 1;
+        }
+        backend->SwapAndPace();
+    }
+    return 0;
+}
+
+}  // namespace sb
 #endif

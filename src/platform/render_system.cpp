@@ -84,16 +84,16 @@ bool Camera::Sees(Vec3 centre, float radius, int layer) const {
     return !outside(local.x, tx) && !outside(local.y, ty);
 }
 
+void Camera::EngineActiveChanged(bool active) {
+    auto& list = engine().rendering().cameras_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (active) list.push_back(this);
+}
+
 Camera* RenderSystem::mainCamera() const {
-    Camera* first = nullptr;
-    for (GameObject* root : engine_.scene().roots()) {
-        for (Camera* c : root->GetComponentsInChildren<Camera>()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (c->gameObject().tag == "MainCamera") return c;
-            if (!first) first = c;
-        }
-    }
-    return first;
+    for (Camera* c : cameras_)
+        if (c->gameObject().tag == "MainCamera") return c;
+    return cameras_.empty() ? nullptr : cameras_.front();
 }
 
 bool RenderSystem::InView(const MeshRenderer& r, const Camera& cam) const {
@@ -108,6 +108,7 @@ bool RenderSystem::InView(const MeshRenderer& r, const Camera& cam) const {
 }
 
 void RenderSystem::UpdateVisibility() {
+    if (!engine_.scene().hasVisibilityListeners()) return;
     Camera* cam = mainCamera();
     engine_.scene().ForEachVisibilityListener([&](Behaviour& b) {
         MeshRenderer* r = b.gameObject().GetComponent<MeshRenderer>();

@@ -43,6 +43,9 @@ public:
     float Aspect() const;
     // Whether a sphere is inside the view and within the cull distance of `layer`.
     bool Sees(Vec3 centre, float radius, int layer) const;
+
+protected:
+    void EngineActiveChanged(bool active) override;
 };
 
 // A soft dark disc on the ground below its object.
@@ -69,6 +72,7 @@ public:
 
 private:
     friend class MeshRenderer;
+    friend class Camera;
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);
     bool InView(const MeshRenderer& r, const Camera& cam) const;
@@ -76,6 +80,7 @@ private:
     Engine& engine_;
     Environment environment_;
     std::vector<MeshRenderer*> renderers_;
+    std::vector<Camera*> cameras_;  // active ones, in the order they became active
 };
 
 }  // namespace sb

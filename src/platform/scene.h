@@ -54,6 +54,7 @@ public:
     void RunLateUpdates();
     void RunFixedUpdates();
     void ForEachVisibilityListener(const std::function<void(Behaviour&)>& fn);
+    bool hasVisibilityListeners() const { return !visibility_.empty(); }
     void FlushRemovals();
     void Clear();
 

@@ -35,6 +35,9 @@ struct Attempt {
 Attempt Fail(Verdict verdict, std::string reason) {
     Attempt a;
     a.verdict = verdict;
+    // SQLite's integrity report spans lines; the log gets one line per event.
+    for (char& c : reason)
+        if (c == '\n' || c == '\r') c = ' ';
     a.reason = std::move(reason);
     return a;
 }

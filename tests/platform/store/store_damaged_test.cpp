@@ -73,6 +73,7 @@ void ExpectMovedAsideAndFresh(const std::string& path, const std::string& damage
         << aside;
     EXPECT_TRUE(ReadBytes(aside) == damaged) << "the damaged file must be kept byte for byte";
     ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].find('\n'), std::string::npos) << log.lines[0];
     EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
     EXPECT_NE(log.lines[0].find(aside), std::string::npos) << log.lines[0];
     EXPECT_NE(opened.message.find(aside), std::string::npos);
@@ -165,6 +166,7 @@ TEST(StoreDamaged, RepeatedDamageNeverOverwritesAnEarlierCopy) {
     TempDir dir;
     const std::string path = dir.File("progress.db");
     std::vector<std::string> asides;
+    LogCapture log;
     for (int i = 0; i < 3; ++i) {
         const std::string text = "junk number " + std::to_string(i) + "\n";
         WriteBytes(path, text);
@@ -172,6 +174,7 @@ TEST(StoreDamaged, RepeatedDamageNeverOverwritesAnEarlierCopy) {
         ASSERT_EQ(opened.status, StoreOpenStatus::RecoveredDamaged);
         asides.push_back(opened.movedAsidePath);
     }
+    EXPECT_EQ(log.lines.size(), 3u);
     // All three land within a second or two, so names must not collide.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadBytes(asides[size_t(i)]), "junk number " + std::to_string(i) + "\n");
 }

@@ -170,6 +170,7 @@ TEST_F(StoreFullDisk, SaveThatDoesNotFitChangesNothingOnDisk) {
 }
 
 TEST_F(StoreFullDisk, LaterSaveSucceedsOnceItFits) {
+    LogCapture log;
     store->SetInt("coins", 200);
     store->SetString("replay", std::string(kPages * 4096, 'r'));
     ASSERT_FALSE(store->Save());
