@@ -1,8 +1,10 @@
 #include "scene/game_scene.h"
 
+#include "art/sprites.h"
 #include "platform/engine.h"
 #include "platform/render_system.h"
 #include "platform/shared_fields.h"
+#include "scene/demo_scene.h"
 #include "scene/runner_objects.h"
 #include "scene/shared_field_list.h"
 #include "scene/track_objects.h"
@@ -30,9 +32,11 @@ void BuildMainScene(Scene& scene) {
 
 void RegisterGameContent(Engine& engine, SharedFieldTable& fields) {
     ListSharedFields(fields);
+    AddGameSprites(engine.sprites());
     RegisterTrackAssets(engine);
     RegisterRunnerAssets(engine);
     engine.RegisterScene(kGameSceneName, BuildMainScene);
+    engine.RegisterScene(kDemoSceneName, BuildDemoScene);
 }
 
 }  // namespace sb
