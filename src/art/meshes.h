@@ -108,7 +108,7 @@ MeshData MakeFenceMesh(float length);
 // A pine or a round tree, 3 to 6 tall, origin at the foot of its trunk.
 MeshData MakeTreeMesh(unsigned seed);
 // Arched tunnel over three tracks: inner span x = ±6, crown 6.2 high, z from 0 to length,
-// with a stone portal at z=0.
+// with a stone portal facing -z at z=0 (its keystone and coping stand 0.16 proud of it).
 MeshData MakeTunnelMesh(float length);
 constexpr float kTunnelHalfWidth = 6.0f;
 // Footbridge spanning the tracks from x=-9 to 9, deck underside at kBridgeClearance, 2.4 deep.

@@ -77,25 +77,70 @@ Track Lead() {
     return t;
 }
 
-void Drums(Bus& kick, Bus& snare, Bus& hats, float step) {
-    Tone k{Wave::Sine, 150, 42, 0.12f, {0.001f, 0.12f, 0.0f, 0.03f, true}, 0.9f};
-    Tone click{Wave::Noise, 1, 0, 0.004f, {0.0005f, 0.003f, 0, 0.002f}, 0.25f};
-    Tone body{Wave::Triangle, 190, 150, 0.06f, {0.001f, 0.06f, 0, 0.02f, true}, 0.35f};
-    Tone hiss{Wave::Noise, 1, 0, 0.12f, {0.001f, 0.12f, 0, 0.04f, true}, 0.45f};
-    Tone hat{Wave::Noise, 1, 0, 0.025f, {0.001f, 0.025f, 0, 0.015f, true}, 0.22f};
-    Tone open{Wave::Noise, 1, 0, 0.09f, {0.001f, 0.09f, 0.1f, 0.04f, true}, 0.16f};
+// Every distinct note is rendered (and filtered) once, then mixed in wherever it plays.
+// The filters are linear and start from silence, so this sounds the same as filtering the
+// whole track, at a fraction of the cost.
+class NoteCache {
+public:
+    NoteCache(Tone instrument, float cutoffHz, bool highPass)
+        : instrument_(instrument), cutoff_(cutoffHz), highPass_(highPass) {}
+
+    const Bus& Get(float midi, float seconds, float volume) {
+        for (Entry& e : entries_)
+            if (e.midi == midi && e.seconds == seconds && e.volume == volume) return e.bus;
+        Tone t = instrument_;
+        if (midi > 0) {
+            if (t.endFrequency > 0) t.endFrequency *= synth::MidiToHz(midi) / t.frequency;
+            t.frequency = synth::MidiToHz(midi);
+        }
+        if (seconds > 0) t.duration = seconds;
+        t.volume *= volume;
+        Bus bus = Bus::Seconds(t.duration + t.envelope.release);
+        bus.AddTone(t, 0);
+        if (cutoff_ > 0) {
+            if (highPass_) synth::HighPass(bus.Samples(), cutoff_, synth::kSampleRate);
+            else synth::LowPass(bus.Samples(), cutoff_, synth::kSampleRate);
+        }
+        entries_.push_back({midi, seconds, volume, std::move(bus)});
+        return entries_.back().bus;
+    }
+
+private:
+    struct Entry {
+        float midi, seconds, volume;
+        Bus bus;
+    };
+    Tone instrument_;
+    float cutoff_;
+    bool highPass_;
+    std::vector<Entry> entries_;
+};
+
+void Play(Bus& mix, NoteCache& cache, const Track& track, float step, float gain) {
+    for (const Note& n : track.notes)
+        mix.Mix(cache.Get(n.midi, step * float(n.length) * 0.9f, n.volume), gain, step * float(n.step), true);
+}
+
+void Drums(Bus& mix, float step) {
+    NoteCache kick({Wave::Sine, 150, 42, 0.12f, {0.001f, 0.12f, 0.0f, 0.03f, true}, 0.72f}, 0, false);
+    NoteCache click({Wave::Noise, 1, 0, 0.004f, {0.0005f, 0.003f, 0, 0.002f}, 0.2f}, 0, false);
+    NoteCache body({Wave::Triangle, 190, 150, 0.06f, {0.001f, 0.06f, 0, 0.02f, true}, 0.35f}, 700, true);
+    NoteCache hiss({Wave::Noise, 1, 0, 0.12f, {0.001f, 0.12f, 0, 0.04f, true}, 0.45f}, 700, true);
+    NoteCache hat({Wave::Noise, 1, 0, 0.025f, {0.001f, 0.025f, 0, 0.015f, true}, 0.22f}, 5500, true);
+    NoteCache open({Wave::Noise, 1, 0, 0.09f, {0.001f, 0.09f, 0.1f, 0.04f, true}, 0.16f}, 5500, true);
+    auto hit = [&](NoteCache& c, int s, float gain) { mix.Mix(c.Get(0, 0, 1), gain, step * float(s), true); };
     for (int bar = 0; bar < kBars; ++bar) {
         const int base = bar * kStepsPerBar;
         for (int s : {0, 8}) {
-            kick.AddTone(k, step * float(base + s), true);
-            kick.AddTone(click, step * float(base + s), true);
+            hit(kick, base + s, 1);
+            hit(click, base + s, 1);
         }
-        if (bar % 2 == 1) kick.AddTone(k, step * float(base + 10), true);
+        if (bar % 2 == 1) hit(kick, base + 10, 1);
         for (int s : {4, 12}) {
-            snare.AddTone(body, step * float(base + s), true);
-            snare.AddTone(hiss, step * float(base + s), true);
+            hit(body, base + s, 0.55f);
+            hit(hiss, base + s, 0.55f);
         }
-        for (int s = 0; s < kStepsPerBar; s += 2) hats.AddTone(s == 14 ? open : hat, step * float(base + s), true);
+        for (int s = 0; s < kStepsPerBar; s += 2) hit(s == 14 ? open : hat, base + s, 0.6f);
     }
 }
 
@@ -105,23 +150,16 @@ std::vector<float> RenderMusicLoop() {
     const int rate = synth::kSampleRate;
     const size_t length = size_t(kStepSamples) * kStepsPerBar * kBars;
     const float step = float(kStepSamples) / float(rate);
-    Bus bass(length), chords(length), lead(length), kick(length), snare(length), hats(length), mix(length);
-    synth::Sequence(bass, Bass(), step, true);
-    synth::LowPass(bass.Samples(), 700, rate, true);
-    synth::Sequence(chords, Chords(), step, true);
-    synth::LowPass(chords.Samples(), 2600, rate, true);
-    synth::Sequence(lead, Lead(), step, true);
-    synth::LowPass(lead.Samples(), 3500, rate, true);
+    Bus mix(length), lead(length);
+    const Track bass = Bass(), chords = Chords(), melody = Lead();
+    NoteCache bassNotes(bass.instrument, 700, false), chordNotes(chords.instrument, 2600, false),
+        leadNotes(melody.instrument, 3500, false);
+    Play(mix, bassNotes, bass, step, 1.0f);
+    Play(mix, chordNotes, chords, step, 0.9f);
+    Play(lead, leadNotes, melody, step, 1.0f);
     synth::Echo(lead.Samples(), step * 3, 0.28f, rate, true);
-    Drums(kick, snare, hats, step);
-    synth::HighPass(snare.Samples(), 700, rate, true);
-    synth::HighPass(hats.Samples(), 5500, rate, true);
-    mix.Mix(bass, 1.0f);
-    mix.Mix(chords, 0.9f);
-    mix.Mix(lead, 1.0f);
-    mix.Mix(kick, 0.8f);
-    mix.Mix(snare, 0.55f);
-    mix.Mix(hats, 0.6f);
+    mix.Mix(lead);
+    Drums(mix, step);
     return std::move(mix.Samples());
 }
 

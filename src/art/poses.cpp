@@ -65,10 +65,12 @@ struct Blob {
 };
 constexpr Blob kBlobs[] = {
     {BoneId::Head, {0, 0.12f, 0}, 0.19f},    {BoneId::Hips, {0, -0.03f, 0}, 0.13f},
+    {BoneId::Hips, {0, -0.16f, -0.14f}, 0.06f},  // the back of a skirt
     {BoneId::Chest, {0, 0.13f, 0}, 0.15f},   {BoneId::Spine, {0, 0.1f, 0}, 0.13f},
     {BoneId::ShinL, {0, 0, 0}, 0.08f},       {BoneId::ShinR, {0, 0, 0}, 0.08f},
     {BoneId::FootL, {0, -0.04f, 0.1f}, 0.07f}, {BoneId::FootR, {0, -0.04f, 0.1f}, 0.07f},
     {BoneId::FootL, {0, -0.04f, -0.04f}, 0.07f}, {BoneId::FootR, {0, -0.04f, -0.04f}, 0.07f},
+    {BoneId::Head, {0, 0, -0.33f}, 0.06f},   // a pony-tail's reach
     {BoneId::HandL, {0, -0.05f, 0}, 0.06f},  {BoneId::HandR, {0, -0.05f, 0}, 0.06f},
     {BoneId::ForearmL, {0, 0, 0}, 0.06f},    {BoneId::ForearmR, {0, 0, 0}, 0.06f},
 };
@@ -189,31 +191,29 @@ Pose Jump(float t) {
     return Keyed({{0.0f, take.pose}, {0.28f, tuck.pose}, {0.5f, tuck.pose}, {0.75f, land.pose}}, t);
 }
 
-// Curled up tight; the roll spins this ball about its own centre.
-Pose Curl(float extraSpine) {
+// Curled up tight as a cannonball; the roll spins this ball about its own centre. The centre
+// and radius were measured on the three runners' meshes for these angles.
+constexpr Vec3 kBallCentre{0, -0.143f, 0.152f};  // from the hips joint
+constexpr float kBallRadius = 0.41f;
+
+Pose Curl() {
     Sketch k;
-    k.Set(BoneId::Spine, 40 + extraSpine).Set(BoneId::Chest, 35).Set(BoneId::Neck, 30).Set(BoneId::Head, 25);
-    k.Pair(BoneId::ThighL, BoneId::ThighR, -135, 0, -8).Pair(BoneId::ShinL, BoneId::ShinR, 150);
-    k.Pair(BoneId::FootL, BoneId::FootR, 30);
-    k.Pair(BoneId::UpperArmL, BoneId::UpperArmR, -60, 0, -12).Pair(BoneId::ForearmL, BoneId::ForearmR, -110);
+    k.Set(BoneId::Spine, 70).Set(BoneId::Chest, 70).Set(BoneId::Neck, 60).Set(BoneId::Head, 60);
+    k.Pair(BoneId::ThighL, BoneId::ThighR, -118, 0, -8).Pair(BoneId::ShinL, BoneId::ShinR, 155);
+    k.Pair(BoneId::FootL, BoneId::FootR, 7);
+    k.Pair(BoneId::UpperArmL, BoneId::UpperArmR, -78, 0, -18).Pair(BoneId::ForearmL, BoneId::ForearmR, -129);
     return k.pose;
 }
 
 Pose Roll(float t, float duration) {
-    const Pose ball = Curl(0);
-    const BlobBounds box = BodyBounds(ball);
-    const Vec3 center = (box.lo + box.hi) * 0.5f;          // in the character frame, hips unrotated
-    const Vec3 pivot = center - Vec3{0, kRigHipHeight, 0};  // from the hips joint
-    float radius = 0;
-    for (int i = 1; i < 3; ++i) radius = std::max(radius, (box.hi[i] - box.lo[i]) * 0.5f);
     // One full forward turn over the roll, a little faster at first.
     float u = Clamp01(t / duration);
     float angle = 360 * (u * (2 - u));
-    Pose p = ball;
+    Pose p = Curl();
     Quat spin = Quat::AngleAxis(angle, Vec3::Right());
     p.rotations[BoneIndex(BoneId::Hips)] = spin;
-    // Keep the ball's centre still at one radius off the ground while it turns.
-    Vec3 hips = Vec3{0, radius, center.z} - spin * pivot;
+    // Keep the ball's centre still, one radius off the ground, while it turns.
+    Vec3 hips = Vec3{0, kBallRadius, kBallCentre.z} - spin * kBallCentre;
     p.rootOffset = hips - Vec3{0, kRigHipHeight, 0};
     return p;
 }
@@ -252,7 +252,7 @@ Pose Death(float t) {
     falling.Set(BoneId::Hips, -50);
     falling.Pair(BoneId::ThighL, BoneId::ThighR, -45).Pair(BoneId::ShinL, BoneId::ShinR, 40);
     falling.Pair(BoneId::UpperArmL, BoneId::UpperArmR, -90, 0, -80);
-    flat.Set(BoneId::Hips, -88).Set(BoneId::Spine, -2).Set(BoneId::Head, -10, 25);
+    flat.Set(BoneId::Hips, -88).Set(BoneId::Spine, -2).Set(BoneId::Head, -5, 75);
     flat.Pair(BoneId::UpperArmL, BoneId::UpperArmR, 0, 0, -75).Pair(BoneId::ForearmL, BoneId::ForearmR, -20);
     flat.Set(BoneId::ThighL, -18, 0, -8).Set(BoneId::ShinL, 35).Set(BoneId::ThighR, -4, 0, 10).Set(BoneId::ShinR, 6);
     flat.Pair(BoneId::FootL, BoneId::FootR, 30);
@@ -290,7 +290,7 @@ Pose HoverboardRoll(float t) {
     squat.Pair(BoneId::UpperArmL, BoneId::UpperArmR, -40, 0, -20).Pair(BoneId::ForearmL, BoneId::ForearmR, -30);
     Pose ride = Hoverboard(0, 0);
     Pose low = Grounded(squat.pose, kHoverboardDeckHeight);
-    return Keyed({{0.0f, ride}, {0.12f, low}}, t);
+    return Grounded(Keyed({{0.0f, ride}, {0.12f, low}}, t), kHoverboardDeckHeight);
 }
 
 Pose Jetpack(float phase) {

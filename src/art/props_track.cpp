@@ -11,10 +11,12 @@ using namespace art;
 
 MeshData MakeCoinMesh() {
     MeshBuilder b("coin");
-    // Ten sides keeps the coin under a hundred triangles while still reading as round.
-    b.AddTorus({}, 0.34f, 0.06f, kGold, {}, 10, 4);
-    b.AddDisc({0, 0, 0.03f}, 0.31f, 0, kGoldLight, {}, 10);
-    b.AddDisc({0, 0, -0.03f}, 0.31f, 0, kGoldLight, Quat::AngleAxis(180, Vec3::Up()), 10);
+    // A square-section rim, its outer edge at 0.4. The faces have fewer sides than the rim:
+    // their corners hide inside it, which keeps the coin cheap.
+    const float tube = 0.06f, ring = 0.4f - tube * 0.7071f;
+    b.AddTorus({}, ring, tube, kGold, {}, 12, 4);
+    b.AddDisc({0, 0, 0.03f}, 0.37f, 0, kGoldLight, {}, 8);
+    b.AddDisc({0, 0, -0.03f}, 0.37f, 0, kGoldLight, Quat::AngleAxis(180, Vec3::Up()), 8);
     return b.Take();
 }
 

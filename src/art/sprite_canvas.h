@@ -57,19 +57,32 @@ public:
     SpriteImage Finish(std::string name) const;
 
 private:
+    // Shapes are true distance bounds, so one sample at a tile's centre tells whether the whole
+    // tile is outside, fully inside, or needs every pixel.
     template <class Sdf, class Op>
     void Paint(Sdf sdf, Box2 bounds, float grow, Op op) {
-        const float px = 1.0f / float(width_);
+        constexpr int kTile = 8;
+        const float pxPerUnit = float(width_);
+        const float tileReach = float(kTile - 1) * 0.5f * 1.4143f;  // centre to farthest pixel centre
         int x0 = std::max(0, int(std::floor((bounds.lo.x - grow) * float(width_))) - 1);
         int x1 = std::min(width_ - 1, int(std::ceil((bounds.hi.x + grow) * float(width_))) + 1);
         int y0 = std::max(0, int(std::floor((bounds.lo.y - grow) * float(height_))) - 1);
         int y1 = std::min(height_ - 1, int(std::ceil((bounds.hi.y + grow) * float(height_))) + 1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                Vec2 p{(float(x) + 0.5f) / float(width_), (float(y) + 0.5f) / float(height_)};
-                float d = (sdf(p) - grow) / px;  // in pixels
-                float cover = Clamp01(0.5f - d);
-                if (cover > 0) op(&rgba_[(size_t(y) * size_t(width_) + size_t(x)) * 4], cover);
+        auto at = [&](int x, int y) {
+            return Vec2{(float(x) + 0.5f) / float(width_), (float(y) + 0.5f) / float(height_)};
+        };
+        for (int ty = y0; ty <= y1; ty += kTile)
+            for (int tx = x0; tx <= x1; tx += kTile) {
+                int ex = std::min(tx + kTile - 1, x1), ey = std::min(ty + kTile - 1, y1);
+                Vec2 mid = (at(tx, ty) + at(ex, ey)) * 0.5f;
+                float dMid = (sdf(mid) - grow) * pxPerUnit;
+                if (dMid - tileReach >= 0.5f) continue;
+                bool inside = dMid + tileReach <= -0.5f;
+                for (int y = ty; y <= ey; ++y)
+                    for (int x = tx; x <= ex; ++x) {
+                        float cover = inside ? 1.0f : Clamp01(0.5f - (sdf(at(x, y)) - grow) * pxPerUnit);
+                        if (cover > 0) op(&rgba_[(size_t(y) * size_t(width_) + size_t(x)) * 4], cover);
+                    }
             }
     }
 

@@ -81,14 +81,18 @@ void Jetpack(Canvas& c) {
 void Sneakers(Canvas& c) {
     const std::vector<Vec2> upper = {{0.14f, 0.68f}, {0.16f, 0.36f}, {0.36f, 0.34f}, {0.46f, 0.5f},
                                      {0.78f, 0.58f}, {0.9f, 0.68f}};
-    const std::vector<Vec2> wing = {{0.2f, 0.4f}, {0.02f, 0.2f}, {0.1f, 0.18f}, {0.04f, 0.08f}, {0.3f, 0.3f}};
-    c.Polygon(wing, kInk, kOutline);
+    // A little wing of three feathers at the heel.
+    const Vec2 root{0.2f, 0.44f};
+    const Vec2 tips[] = {{0.05f, 0.16f}, {0.03f, 0.27f}, {0.05f, 0.38f}};
+    const float widths[] = {0.045f, 0.042f, 0.038f};
+    for (int i = 0; i < 3; ++i) c.Capsule(root, tips[i], widths[i], kInk, kOutline);
     c.Polygon(upper, kInk, kOutline);
     c.RoundRect({0.52f, 0.73f}, {0.4f, 0.07f}, 0.06f, kInk, 0, kOutline);
-    c.Polygon(wing, kWhite);
+    for (int i = 0; i < 3; ++i) c.Capsule(root, tips[i], widths[i], i == 1 ? Color::Hex(0xe6f4ff) : kWhite);
     c.Polygon(upper, kGreen);
     c.RoundRect({0.52f, 0.73f}, {0.4f, 0.07f}, 0.06f, kWhite);
-    for (float x : {0.42f, 0.5f, 0.58f}) c.Capsule({x, 0.49f + (x - 0.42f) * 0.3f}, {x + 0.05f, 0.45f + (x - 0.42f) * 0.3f}, 0.014f, kYellow);
+    for (float x : {0.42f, 0.5f, 0.58f})
+        c.Capsule({x, 0.49f + (x - 0.42f) * 0.3f}, {x + 0.05f, 0.45f + (x - 0.42f) * 0.3f}, 0.014f, kYellow);
     c.Capsule({0.2f, 0.6f}, {0.7f, 0.64f}, 0.02f, kYellow);
 }
 

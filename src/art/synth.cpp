@@ -17,8 +17,6 @@ float FastSine(float phase) {
     return -y;
 }
 
-float Wrap01(float x) { return x - std::floor(x); }
-
 uint32_t NextNoise(uint32_t& s) {
     s ^= s << 13;
     s ^= s >> 17;
@@ -98,46 +96,134 @@ Bus Bus::Seconds(float seconds, int sampleRate) {
     return Bus(size_t(std::max(0.0f, seconds) * float(sampleRate) + 0.5f), sampleRate);
 }
 
+namespace {
+
+// Writes `count` samples of a tone whose level ramps linearly from `level` by `slope` per
+// sample; `at` is where the first one goes and wraps at `n`.
+struct ToneState {
+    float phase = 0, freq = 0, ratio = 1, vibPhase = 0, vibStep = 0, vibDepth = 0, inv = 0, duty = 0.5f;
+    float volume = 1;
+    bool squared = false;
+    uint32_t* noise = nullptr;
+};
+
+template <Wave W>
+void RenderRamp(float* out, size_t n, size_t& at, size_t count, float level, float slope, ToneState& st) {
+    for (size_t i = 0; i < count; ++i) {
+        float lv = level + slope * float(i);
+        if (st.squared) lv *= lv;
+        out[at] += Oscillate(W, st.phase, st.duty, *st.noise) * lv * st.volume;
+        float f = st.freq;
+        if (st.vibDepth != 0) {
+            f *= 1 + st.vibDepth * FastSine(st.vibPhase);
+            st.vibPhase += st.vibStep;
+            if (st.vibPhase >= 1) st.vibPhase -= 1;
+        }
+        st.phase += f * st.inv;
+        if (st.phase >= 1) st.phase -= std::floor(st.phase);
+        st.freq *= st.ratio;
+        if (++at == n) at = 0;
+    }
+}
+
+void RenderRampAny(Wave w, float* out, size_t n, size_t& at, size_t count, float level, float slope, ToneState& st) {
+    switch (w) {
+        case Wave::Sine: RenderRamp<Wave::Sine>(out, n, at, count, level, slope, st); break;
+        case Wave::Square: RenderRamp<Wave::Square>(out, n, at, count, level, slope, st); break;
+        case Wave::Saw: RenderRamp<Wave::Saw>(out, n, at, count, level, slope, st); break;
+        case Wave::Triangle: RenderRamp<Wave::Triangle>(out, n, at, count, level, slope, st); break;
+        case Wave::Noise: RenderRamp<Wave::Noise>(out, n, at, count, level, slope, st); break;
+    }
+}
+
+}  // namespace
+
 void Bus::AddTone(const Tone& tone, float startSeconds, bool wrap) {
     const size_t n = samples_.size();
     if (n == 0) return;
-    const float total = tone.duration + tone.envelope.release;
-    const size_t count = size_t(std::max(0.0f, total) * float(rate_));
-    const long long start = std::llround(double(startSeconds) * rate_);
-    float freq = tone.frequency;
-    const float ratio = tone.endFrequency > 0 && count > 0
-                            ? std::pow(tone.endFrequency / tone.frequency, 1.0f / float(count))
-                            : 1.0f;
-    const float vibDepth = std::pow(2.0f, tone.vibratoSemitones / 12.0f) - 1.0f;
-    const float inv = 1.0f / float(rate_);
-    float phase = 0, vibPhase = 0;
-    for (size_t i = 0; i < count; ++i) {
-        long long at = start + static_cast<long long>(i);
-        if (wrap) at = ((at % static_cast<long long>(n)) + static_cast<long long>(n)) % static_cast<long long>(n);
-        else if (at < 0) continue;
-        else if (at >= static_cast<long long>(n)) break;
-        float t = float(i) * inv;
-        float level = tone.envelope.Level(t, tone.duration);
-        float f = freq;
-        if (vibDepth != 0) {
-            f *= 1 + vibDepth * FastSine(vibPhase);
-            vibPhase = Wrap01(vibPhase + tone.vibratoHz * inv);
+    const Envelope& env = tone.envelope;
+    const float rate = float(rate_);
+    const float total = tone.duration + std::max(env.release, 0.0f);
+    size_t count = size_t(std::max(0.0f, total) * rate);
+    long long start = std::llround(double(startSeconds) * rate_);
+    ToneState st;
+    st.freq = tone.frequency;
+    st.ratio = tone.endFrequency > 0 && tone.frequency > 0 && count > 0
+                   ? std::pow(tone.endFrequency / tone.frequency, 1.0f / float(count))
+                   : 1.0f;
+    st.vibDepth = std::pow(2.0f, tone.vibratoSemitones / 12.0f) - 1.0f;
+    st.vibStep = tone.vibratoHz / rate;
+    st.inv = 1.0f / rate;
+    st.duty = tone.duty;
+    st.volume = tone.volume;
+    st.noise = &noise_;
+    // Envelope breakpoints in seconds; the level is linear between them.
+    Envelope linear = env;
+    linear.squared = false;
+    std::vector<float> marks = {0.0f};
+    for (float m : {env.attack, env.attack + env.decay})
+        if (m > 0 && m < tone.duration) marks.push_back(m);
+    marks.push_back(std::max(tone.duration, 0.0f));
+    marks.push_back(total);
+    size_t skip = 0;  // samples that fall before the bus when not wrapping
+    size_t at = 0;
+    if (wrap) {
+        long long m = start % static_cast<long long>(n);
+        at = size_t(m < 0 ? m + static_cast<long long>(n) : m);
+    } else {
+        if (start >= static_cast<long long>(n)) return;
+        if (start < 0) skip = size_t(-start);
+        else at = size_t(start);
+        count = std::min(count, size_t(static_cast<long long>(n) - start));
+    }
+    size_t done = 0;
+    for (size_t k = 0; k + 1 < marks.size() && done < count; ++k) {
+        size_t end = std::min(count, size_t(marks[k + 1] * rate + 0.5f));
+        if (end <= done) continue;
+        float l0 = linear.Level(float(done) * st.inv, tone.duration);
+        float l1 = linear.Level(float(end) * st.inv - 1e-7f, tone.duration);
+        if (k + 2 == marks.size()) l1 = 0;  // release ends silent
+        float slope = (l1 - l0) / float(end - done);
+        st.squared = env.squared;
+        if (skip > done) {  // advance the oscillator through the part before the bus starts
+            size_t lead = std::min(skip, end) - done;
+            std::vector<float> scratch(lead, 0.0f);
+            size_t tmp = 0;
+            RenderRampAny(tone.wave, scratch.data(), lead, tmp, lead, l0, slope, st);
+            l0 += slope * float(lead);
+            done += lead;
+            if (done >= end) continue;
         }
-        samples_[size_t(at)] += Oscillate(tone.wave, phase, tone.duty, noise_) * level * tone.volume;
-        phase = Wrap01(phase + f * inv);
-        freq *= ratio;
+        RenderRampAny(tone.wave, samples_.data(), n, at, end - done, l0, slope, st);
+        done = end;
     }
 }
 
 void Bus::Mix(const Bus& other, float gain, float startSeconds, bool wrap) {
-    const size_t n = samples_.size();
+    const long long n = static_cast<long long>(samples_.size());
     if (n == 0) return;
-    const long long start = std::llround(double(startSeconds) * rate_);
-    for (size_t i = 0; i < other.samples_.size(); ++i) {
-        long long at = start + static_cast<long long>(i);
-        if (wrap) at = ((at % static_cast<long long>(n)) + static_cast<long long>(n)) % static_cast<long long>(n);
-        else if (at < 0 || at >= static_cast<long long>(n)) continue;
-        samples_[size_t(at)] += other.samples_[i] * gain;
+    long long at = std::llround(double(startSeconds) * rate_);
+    if (wrap) at = ((at % n) + n) % n;
+    // Copy in contiguous runs: up to the end of the bus, then (wrapping) from its start.
+    size_t from = 0;
+    const size_t total = other.samples_.size();
+    while (from < total) {
+        if (at >= n) {
+            if (!wrap) return;
+            at = 0;
+        }
+        if (at < 0) {  // starts before the bus: skip ahead
+            size_t skip = size_t(std::min<long long>(-at, static_cast<long long>(total - from)));
+            from += skip;
+            at += static_cast<long long>(skip);
+            continue;
+        }
+        size_t run = std::min(total - from, size_t(n - at));
+        float* dst = samples_.data() + at;
+        const float* src = other.samples_.data() + from;
+        for (size_t i = 0; i < run; ++i) dst[i] += src[i] * gain;
+        from += run;
+        at += static_cast<long long>(run);
     }
 }
 
@@ -151,12 +237,24 @@ float Bus::Peak() const {
     return peak;
 }
 
+namespace {
+
+// One-pole low-pass state after running over the end of `s`, as if the loop had already
+// played once. The state forgets its past within a few hundred time constants, so only the
+// tail is needed.
+float SettledState(const std::vector<float>& s, float a) {
+    size_t tail = std::min(s.size(), size_t(200.0f / std::max(a, 1e-4f)));
+    float y = 0;
+    for (size_t i = s.size() - tail; i < s.size(); ++i) y += a * (s[i] - y);
+    return y;
+}
+
+}  // namespace
+
 void LowPass(std::vector<float>& s, float cutoffHz, int rate, bool circular) {
     if (s.empty()) return;
     const float a = 1 - std::exp(-2 * kPi * cutoffHz / float(rate));
-    float y = 0;
-    if (circular)  // settle the state on the tail first, as if the loop had already played
-        for (float x : s) y += a * (x - y);
+    float y = circular ? SettledState(s, a) : 0.0f;
     for (float& x : s) {
         y += a * (x - y);
         x = y;
@@ -164,9 +262,13 @@ void LowPass(std::vector<float>& s, float cutoffHz, int rate, bool circular) {
 }
 
 void HighPass(std::vector<float>& s, float cutoffHz, int rate, bool circular) {
-    std::vector<float> low = s;
-    LowPass(low, cutoffHz, rate, circular);
-    for (size_t i = 0; i < s.size(); ++i) s[i] -= low[i];
+    if (s.empty()) return;
+    const float a = 1 - std::exp(-2 * kPi * cutoffHz / float(rate));
+    float y = circular ? SettledState(s, a) : 0.0f;
+    for (float& x : s) {
+        y += a * (x - y);
+        x -= y;
+    }
 }
 
 void SweepBandPass(std::vector<float>& s, float fromHz, float toHz, float q, int rate) {
@@ -184,12 +286,11 @@ void Echo(std::vector<float>& s, float delaySeconds, float feedback, int rate, b
     // Every repeat is the dry signal delayed k times; a loop folds them back around.
     float g = feedback;
     for (size_t k = 1; g > 0.01f; ++k, g *= feedback) {
-        size_t shift = k * d;
-        if (!circular && shift >= n) break;
-        for (size_t i = 0; i < n; ++i) {
-            if (circular) s[(i + shift) % n] += dry[i] * g;
-            else if (i + shift < n) s[i + shift] += dry[i] * g;
-        }
+        size_t shift = (k * d) % n;
+        if (!circular && k * d >= n) break;
+        for (size_t i = 0; i + shift < n; ++i) s[i + shift] += dry[i] * g;
+        if (circular)
+            for (size_t i = n - shift; i < n; ++i) s[i + shift - n] += dry[i] * g;
     }
 }
 
@@ -213,8 +314,10 @@ AudioClip ToClip(std::string name, const std::vector<float>& samples, int sample
     for (float s : samples) top = std::max(top, std::fabs(s));
     const float gain = top > 0 ? Clamp01(peak) * 32767.0f / top : 0.0f;
     clip.samples.resize(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i)
-        clip.samples[i] = int16_t(std::clamp(std::lround(samples[i] * gain), -32767L, 32767L));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        float v = std::clamp(samples[i] * gain, -32767.0f, 32767.0f);
+        clip.samples[i] = int16_t(v < 0 ? v - 0.5f : v + 0.5f);
+    }
     return clip;
 }
 
