@@ -161,6 +161,8 @@ void Animator::BindTargets() {
 
 void Animator::Evaluate(float dt) {
     if (!controller_ || controller_->states.empty()) return;
+    // An event or pose callback may swap the controller while its clip is still running.
+    std::shared_ptr<const AnimatorController> keep = controller_;
     if (state_ < 0) {
         int s = controller_->DefaultStateIndex();
         if (s < 0) return;

@@ -129,7 +129,8 @@ struct AnimatorState {
     bool loop = false;
 };
 
-// Plain data, shared by every animator that plays it. Transitions are tried each frame in
+// Plain data, shared by every animator that plays it; the references the Add functions return
+// last until the next Add of the same kind. Transitions are tried each frame in
 // this order: those from any state first (never into the state already playing), then the
 // current state's; the first that holds is taken.
 struct AnimatorController {
@@ -173,6 +174,7 @@ public:
     void BindOperation(const std::string& name, std::function<void()> op) { operations_[name] = std::move(op); }
     bool HasOperation(const std::string& name) const { return operations_.count(name) > 0; }
 
+    // A state's events at its very start fire in the first frame it plays.
     // Jumps to a state from its start (ending any crossfade); false when there is none so named.
     bool Play(const std::string& stateName);
     // Holds the pose where it is until the next Play.

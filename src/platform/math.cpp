@@ -122,11 +122,11 @@ Mat4 Mat4::Orthographic(float halfHeight, float aspect, float n, float f) {
 }
 
 Mat4 Mat4::View(Vec3 eye, Quat rot) {
-    // The engine's cameras look along their +z; GL looks along -z, so flip x and z.
+    // The engine's cameras look along their +z; GL looks along -z, so flip z.
     Quat inv = rot.Conjugate();
     Mat4 rotM = TRS({}, inv, {1, 1, 1});
     Mat4 flip;
-    flip.m[0] = -1; flip.m[10] = -1;
+    flip.m[10] = -1;
     return flip * rotM * Translation(-eye);
 }
 

@@ -6,8 +6,9 @@
 //     size        = anchor rect size + `size`   (so with anchors apart, size 0 fills them)
 //     pivot point = the anchor rect's point at `pivot`, moved by `anchoredPosition`
 //
-// in canvas pixels. The canvas is 960 canvas pixels high on any screen (its width follows the
-// screen's shape); screen pixels have their origin at the bottom-left, like the pointer.
+// in canvas pixels. By default a canvas is 960 canvas pixels high on any screen (its width
+// follows the screen's shape); screen pixels have their origin at the bottom-left, like the
+// pointer. A canvas below another is drawn on its own, over the whole screen.
 // Shown or hidden is the object's active flag. Widgets draw parent first, siblings in order,
 // so later siblings are on top; canvases draw in sortOrder.
 #include <functional>

@@ -102,6 +102,20 @@ TEST_F(Cli, DumpReportsTimeFieldsAndSetValues) {
     EXPECT_NE(o.out.find("\"store\":{"), std::string::npos);
 }
 
+TEST_F(Cli, WithoutADisplayItSaysHowToRun) {
+    // The child gets an environment with no display at all.
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + exe_.string() + "' --store '" +
+                      (dir_ / "p.db").string() + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    int st = pclose(p);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << out;
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
 TEST_F(Cli, ReplayReproducesARunExactly) {
     // A hand-made recording: a few frames of uneven length with a swipe in the middle.
     std::string rec = "switchback-recording 1\nseed 99\nsize 540 960\n";

@@ -294,6 +294,22 @@ TEST_F(AnimFixture, AnimatorOneShotEventFiresOnceAndPlayRearmsIt) {
     EXPECT_EQ(ended, 2);
 }
 
+TEST_F(AnimFixture, AnimatorEventThatPlaysAnotherStateEndsThePass) {
+    int skipped = 0;
+    AnimationClip first = SlideX(1.0f);
+    ctrl->AddState("First", first);
+    ctrl->AddState("Second", SlideX(1.0f));
+    ctrl->AddTransition("Second", "First");  // would be taken at once, but not in the jump's frame
+    Animator& a = MakeAnimator(root);
+    AnimationClip& clip = ctrl->states[0].clip;
+    clip.Event(0.1f, [&] { a.Play("Second"); });
+    clip.Event(0.2f, [&] { ++skipped; });
+    Frames(1);
+    EXPECT_EQ(skipped, 0);
+    EXPECT_EQ(a.currentStateName(), "Second");
+    EXPECT_EQ(a.stateTime(), 0.0f);
+}
+
 TEST_F(AnimFixture, AnimatorUnboundOperationIsLogged) {
     LogCapture log;
     AnimationClip c = SlideX(1.0f);

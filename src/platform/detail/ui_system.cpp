@@ -144,7 +144,8 @@ void UiSystem::MovePress(Vec2 pos, float dt) {
 }
 
 void UiSystem::EndPress(Vec2 pos, float dt) {
-    MovePress(pos, dt);
+    // Letting go where the last move ended is no pause in a fling.
+    if (pos != lastPos_) MovePress(pos, dt);
     if (auto* b = dynamic_cast<Button*>(target_.get())) {
         b->held_ = false;
         if (TargetAt(pos) == b) Click(*b);

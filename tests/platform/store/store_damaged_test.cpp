@@ -1,6 +1,6 @@
 // A damaged progress file is moved aside untouched, reported once, and the game starts afresh.
+#include <cctype>
 #include <functional>
-#include <regex>
 
 #include "platform/random.h"
 #include "store_test_support.h"
@@ -63,14 +63,28 @@ struct DamageCase {
     std::function<std::string(const std::string& healthy)> damage;
 };
 
+// `path`.damaged-YYYYMMDDTHHMMSSZ, perhaps with a -N counter after it.
+bool IsAsideName(const std::string& path, const std::string& aside) {
+    const std::string prefix = path + ".damaged-";
+    if (aside.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string stamp = aside.substr(prefix.size());
+    const std::string shape = "ddddddddTddddddZ";
+    if (stamp.size() < shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        bool ok = shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(stamp[i])) != 0 : stamp[i] == shape[i];
+        if (!ok) return false;
+    }
+    const std::string rest = stamp.substr(shape.size());
+    return rest.empty() || (rest.size() >= 2 && rest[0] == '-' &&
+                            rest.find_first_not_of("0123456789", 1) == std::string::npos);
+}
+
 void ExpectMovedAsideAndFresh(const std::string& path, const std::string& damaged) {
     LogCapture log;
     StoreOpenResult opened = Store::Open(path);
     EXPECT_EQ(opened.status, StoreOpenStatus::RecoveredDamaged);
     const std::string& aside = opened.movedAsidePath;
-    EXPECT_TRUE(std::regex_match(aside.substr(std::min(path.size(), aside.size())),
-                                 std::regex(R"(\.damaged-\d{8}T\d{6}Z(-\d+)?)")))
-        << aside;
+    EXPECT_TRUE(IsAsideName(path, aside)) << aside;
     EXPECT_TRUE(ReadBytes(aside) == damaged) << "the damaged file must be kept byte for byte";
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].find('\n'), std::string::npos) << log.lines[0];

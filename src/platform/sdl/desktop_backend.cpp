@@ -1,0 +1,349 @@
+#include "platform/sdl/desktop_backend.h"
+
+#include <SDL.h>
+
+#include <charconv>
+
+#include "platform/log.h"
+#include "platform/sdl/gl_api.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/ui_renderer.h"
+
+namespace sb {
+
+using namespace gl;
+
+struct DesktopBackend::Impl {
+    DesktopOptions options;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    GraphicsApi api = GraphicsApi::GlCore33;
+    bool vsyncOn = false;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<UiRenderer> ui;
+    RenderStats stats;
+    PointerTracker pointer;
+    bool backPressed = false;
+    bool focused = true, minimised = false, paused = false;
+    bool renderedSinceSwap = false;
+    Uint64 lastSwap = 0;
+
+    ~Impl() {
+        if (context) SDL_GL_MakeCurrent(window, context);
+        ui.reset();
+        scene.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Another window's context may have been made current since (tests open several).
+    void MakeCurrent() const { SDL_GL_MakeCurrent(window, context); }
+
+    Vec2 WindowToDrawable(float x, float y) const {
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        float sx = ww > 0 ? float(dw) / float(ww) : 1.0f, sy = wh > 0 ? float(dh) / float(wh) : 1.0f;
+        return {x * sx, float(dh) - y * sy};
+    }
+    Vec2 FingerToDrawable(float nx, float ny) const {
+        int dw = 1, dh = 1;
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        return {nx * float(dw), (1.0f - ny) * float(dh)};
+    }
+    void UpdatePause(AppSignals& signals) {
+        bool now = !focused || minimised;
+        if (now == paused) return;
+        paused = now;
+        signals.pauseChanged = true;
+        signals.paused = now;
+        if (now) pointer.Cancel();
+    }
+    void HandleKey(const SDL_KeyboardEvent& key, DesktopBackend& self) {
+        if (key.repeat) return;
+        SDL_Keycode k = key.keysym.sym;
+        if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) {
+            self.SetFullscreen(!self.IsFullscreen());
+            return;
+        }
+        switch (k) {
+            case SDLK_UP: pointer.QueueSwipe(SwipeKey::Up); break;
+            case SDLK_DOWN: pointer.QueueSwipe(SwipeKey::Down); break;
+            case SDLK_LEFT: pointer.QueueSwipe(SwipeKey::Left); break;
+            case SDLK_RIGHT: pointer.QueueSwipe(SwipeKey::Right); break;
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: backPressed = true; break;
+            default: break;
+        }
+    }
+};
+
+std::optional<ScreenSize> ParseWindowSize(std::string_view text) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view s) -> std::optional<int> {
+        int v = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec != std::errc() || end != s.data() + s.size() || v < 64 || v > 16384) return std::nullopt;
+        return v;
+    };
+    auto w = number(text.substr(0, x)), h = number(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return ScreenSize{*w, *h};
+}
+
+namespace {
+
+void RequestContext(bool gles) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    if (gles) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    }
+}
+
+bool OpenWindow(DesktopBackend::Impl& impl, bool gles, std::string& error) {
+    RequestContext(gles);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (impl.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl.window = SDL_CreateWindow(impl.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   impl.options.width, impl.options.height, flags);
+    if (!impl.window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    impl.context = SDL_GL_CreateContext(impl.window);
+    if (!impl.context) {
+        error = std::string(gles ? "no GLES 3.0 context: " : "no OpenGL 3.3 core context: ") + SDL_GetError();
+        SDL_DestroyWindow(impl.window);
+        impl.window = nullptr;
+        return false;
+    }
+    impl.api = gles ? GraphicsApi::Gles30 : GraphicsApi::GlCore33;
+    return true;
+}
+
+}  // namespace
+
+DesktopBackend::DesktopBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+DesktopBackend::~DesktopBackend() = default;
+
+std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& options, std::string& error) {
+    SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display (") + SDL_GetError() +
+                "); run it on a desktop, under xvfb-run, or with --headless";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    // Without a display SDL falls back to its invisible drivers; a window nobody sees is
+    // no desktop game, so those count only when asked for through SDL_VIDEODRIVER.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(requested && SDL_strstr(requested, driver))) {
+        error = "no display (SDL found only its '" + std::string(driver) +
+                "' driver); run it on a desktop, under xvfb-run, or with --headless";
+        return nullptr;
+    }
+    impl->options = options;
+    if (impl->options.width <= 0 || impl->options.height <= 0) {
+        impl->options.width = 540;
+        impl->options.height = 960;
+    }
+    std::string coreError;
+    if (options.forceGles || !OpenWindow(*impl, false, coreError)) {
+        std::string esError;
+        if (!OpenWindow(*impl, true, esError)) {
+            error = coreError.empty() ? esError : coreError + "; " + esError;
+            return nullptr;
+        }
+    }
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    if (options.vsync) impl->vsyncOn = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    else SDL_GL_SetSwapInterval(0);
+
+    std::string_view missing;
+    if (!LoadFunctions(&missing)) {
+        error = "the GL driver lacks " + std::string(missing);
+        return nullptr;
+    }
+    GlslDialect dialect = impl->api == GraphicsApi::Gles30 ? GlslDialect::Es300 : GlslDialect::Core330;
+    impl->scene = std::make_unique<SceneRenderer>();
+    if (!impl->scene->Init(dialect, error)) return nullptr;
+    impl->ui = std::make_unique<UiRenderer>();
+    if (!impl->ui->Init(dialect, error)) return nullptr;
+    impl->lastSwap = SDL_GetPerformanceCounter();
+    return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
+}
+
+void DesktopBackend::PollEvents(PointerFrame& pointer, AppSignals& signals) {
+    Impl& m = *impl_;
+    signals.quit = false;
+    signals.pauseChanged = false;
+    signals.resized = false;
+    m.backPressed = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: signals.quit = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: signals.quit = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: m.focused = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: m.focused = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED: m.minimised = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: m.minimised = false; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: signals.resized = true; break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: m.minimised = true; break;
+            case SDL_APP_DIDENTERFOREGROUND: m.minimised = false; break;
+            case SDL_APP_TERMINATING: signals.quit = true; break;
+            case SDL_KEYDOWN: m.HandleKey(e.key, *this); break;
+            // Touches arrive twice: as fingers and as mouse events SDL makes from them.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    m.pointer.Down(PointerTracker::kMouse, m.WindowToDrawable(float(e.button.x), float(e.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    m.pointer.Up(PointerTracker::kMouse, m.WindowToDrawable(float(e.button.x), float(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    m.pointer.Move(PointerTracker::kMouse, m.WindowToDrawable(float(e.motion.x), float(e.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+                m.pointer.Down(int64_t(e.tfinger.fingerId), m.FingerToDrawable(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                m.pointer.Up(int64_t(e.tfinger.fingerId), m.FingerToDrawable(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                m.pointer.Move(int64_t(e.tfinger.fingerId), m.FingerToDrawable(e.tfinger.x, e.tfinger.y));
+                break;
+            default: break;
+        }
+    }
+    // Judged once per frame, so a focus lost and regained in one frame is no pause.
+    m.UpdatePause(signals);
+    pointer = m.pointer.EndFrame(DrawableSize());
+}
+
+bool DesktopBackend::BackPressed() const { return impl_->backPressed; }
+
+ScreenSize DesktopBackend::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    return {w, h};
+}
+
+void DesktopBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes, const SpriteLibrary& sprites) {
+    Impl& m = *impl_;
+    m.MakeCurrent();
+    m.stats = {};
+    ScreenSize size = DrawableSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    m.scene->Draw(frame, meshes, size.width, size.height, m.stats);
+    m.ui->Draw(frame.ui, sprites, size.width, size.height, m.stats);
+    m.renderedSinceSwap = true;
+}
+
+const RenderStats& DesktopBackend::LastFrameStats() const { return impl_->stats; }
+
+bool DesktopBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (!impl_->renderedSinceSwap) {
+        LogLine("screenshot: nothing rendered since the last swap; read pixels after Render, before SwapAndPace");
+        return false;
+    }
+    impl_->MakeCurrent();
+    ScreenSize size = DrawableSize();
+    width = size.width;
+    height = size.height;
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> raw(size_t(width) * size_t(height) * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL's first row is the bottom one.
+    rgba.resize(raw.size());
+    const size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&raw[size_t(height - 1 - y) * row], row, &rgba[size_t(y) * row]);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool DesktopBackend::SaveScreenshot(const std::string& pngPath) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!ReadPixels(rgba, w, h)) return false;
+    if (!WritePng(pngPath, w, h, rgba)) {
+        LogLine("screenshot: cannot write " + pngPath);
+        return false;
+    }
+    return true;
+}
+
+void DesktopBackend::SwapAndPace() {
+    Impl& m = *impl_;
+    m.MakeCurrent();
+    SDL_GL_SwapWindow(m.window);
+    m.renderedSinceSwap = false;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (m.options.targetFps > 0) {
+        const Uint64 period = freq / Uint64(m.options.targetFps);
+        Uint64 due = m.lastSwap + period;
+        if (now < due) {
+            // Sleep in whole milliseconds and leave the last one to the next frame's work.
+            Uint64 ms = (due - now) * 1000 / freq;
+            if (ms > 1) SDL_Delay(Uint32(ms - 1));
+            m.lastSwap = due;
+            return;
+        }
+    }
+    m.lastSwap = now;
+}
+
+void DesktopBackend::Finish() {
+    impl_->MakeCurrent();
+    glFinish();
+}
+
+void DesktopBackend::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        LogLine(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+}
+
+bool DesktopBackend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+GraphicsApi DesktopBackend::Api() const { return impl_->api; }
+
+std::string DesktopBackend::RendererName() const {
+    impl_->MakeCurrent();
+    const GLubyte* s = glGetString(GL_RENDERER);
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+}  // namespace sb

@@ -1,0 +1,122 @@
+#pragma once
+// The desktop platform: an SDL2 window with an OpenGL 3.3 core (or GLES 3.0) context,
+// pointer input, a renderer for RenderFrames, PNG screenshots, and OpenAL sound.
+// Nothing here knows about game objects: the engine hands over plain frame data.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio_output.h"
+#include "platform/input.h"
+#include "platform/mesh.h"
+#include "platform/render_frame.h"
+#include "platform/sprite.h"
+
+namespace sb {
+
+struct DesktopOptions {
+    int width = 540;   // window size in screen points (portrait by default)
+    int height = 960;
+    bool fullscreen = false;  // desktop-sized borderless fullscreen
+    bool vsync = true;
+    int targetFps = 60;       // SwapAndPace sleeps toward this; 0 leaves the pace to vsync alone
+    bool forceGles = false;   // ask for GLES 3.0 straight away instead of trying 3.3 core first
+    std::string title = "Switchback";
+};
+
+// Parses the "WxH" argument of --size; nullopt unless both are in 64..16384.
+std::optional<ScreenSize> ParseWindowSize(std::string_view text);
+
+enum class GraphicsApi { GlCore33, Gles30 };
+
+// What the last Render call sent to the GPU.
+struct RenderStats {
+    int drawCalls = 0;      // every draw: mesh groups, shadows, sky, user interface
+    int meshDrawCalls = 0;  // instanced draws of meshes: one per visible mesh (and mirroring/translucency)
+    int instances = 0;      // mesh items drawn
+    int culled = 0;         // items left out by the frustum or their layer's cull distance
+    int64_t triangles = 0;  // of the meshes drawn
+};
+
+class DesktopBackend {
+public:
+    // Opens the window and the GL context. Returns null with a one-line reason, e.g. when
+    // there is no display (the caller should suggest a desktop session, xvfb-run or --headless).
+    static std::unique_ptr<DesktopBackend> Create(const DesktopOptions& options, std::string& error);
+    ~DesktopBackend();
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    // Drains the window's events. `pointer` gets this frame's primary pointer (the mouse or
+    // the first finger; the arrow keys play swipes), `signals` quit / pause / resize.
+    // F11 and Alt+Enter toggle fullscreen here.
+    void PollEvents(PointerFrame& pointer, AppSignals& signals);
+    // Escape (or a phone's back key) went down during the last PollEvents.
+    bool BackPressed() const;
+
+    // Size of the drawable in pixels: the viewport, and the space of UI rects and pointers.
+    ScreenSize DrawableSize() const;
+
+    // Draws the frame into the back buffer. Meshes and sprites are uploaded the first time
+    // they are seen; the libraries' ids must not change meaning afterwards.
+    void Render(const RenderFrame& frame, const MeshLibrary& meshes, const SpriteLibrary& sprites);
+    const RenderStats& LastFrameStats() const;
+
+    // Reads back the frame Render just drew, as RGBA rows from the top. Call it (or
+    // SaveScreenshot) after Render and before SwapAndPace.
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+    bool SaveScreenshot(const std::string& pngPath);
+
+    // Shows the frame and, when the swap did not wait for the display, sleeps out the
+    // rest of the frame time at options.targetFps.
+    void SwapAndPace();
+    // Waits until the GPU has finished every command (for measurements).
+    void Finish();
+
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
+
+    GraphicsApi Api() const;
+    std::string RendererName() const;  // the GL_RENDERER string
+
+    struct Impl;
+
+private:
+    explicit DesktopBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// Sound through OpenAL Soft: one AL source per voice, one AL buffer per clip (uploaded the
+// first time the clip plays). Use one per process: the AL context is made current globally.
+class OpenALAudioOutput final : public AudioOutput {
+public:
+    // Opens the default device, or the named one. Null with a reason when there is none.
+    static std::unique_ptr<OpenALAudioOutput> Create(std::string& error, const char* deviceName = nullptr);
+    ~OpenALAudioOutput() override;
+
+    VoiceId CreateVoice() override;
+    void DestroyVoice(VoiceId voice) override;
+    void Play(VoiceId voice, const AudioClip& clip) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void Stop(VoiceId voice) override;
+    void SetParams(VoiceId voice, float pitch, float volume, bool loop) override;
+    bool IsPlaying(VoiceId voice) const override;
+
+    struct Impl;
+
+private:
+    explicit OpenALAudioOutput(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// OpenAL when a device opens; otherwise one log line and a silent NullAudioOutput.
+std::unique_ptr<AudioOutput> CreateDesktopAudioOrSilent();
+
+// Writes RGBA rows (from the top) as a PNG.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+
+}  // namespace sb

@@ -1,0 +1,79 @@
+#pragma once
+// The OpenGL entry points the desktop renderer uses, loaded through SDL so that the
+// build needs no loader library. Add a function to the list below before using it.
+#include <string_view>
+
+#include <GL/glcorearb.h>
+
+#define SB_GL_FUNCTIONS(X)                                                  \
+    X(PFNGLGETSTRINGPROC, glGetString)                                      \
+    X(PFNGLGETERRORPROC, glGetError)                                        \
+    X(PFNGLGETINTEGERVPROC, glGetIntegerv)                                  \
+    X(PFNGLVIEWPORTPROC, glViewport)                                        \
+    X(PFNGLCLEARPROC, glClear)                                              \
+    X(PFNGLCLEARCOLORPROC, glClearColor)                                    \
+    X(PFNGLENABLEPROC, glEnable)                                            \
+    X(PFNGLDISABLEPROC, glDisable)                                          \
+    X(PFNGLBLENDFUNCPROC, glBlendFunc)                                      \
+    X(PFNGLDEPTHMASKPROC, glDepthMask)                                      \
+    X(PFNGLDEPTHFUNCPROC, glDepthFunc)                                      \
+    X(PFNGLCOLORMASKPROC, glColorMask)                                      \
+    X(PFNGLCULLFACEPROC, glCullFace)                                        \
+    X(PFNGLFRONTFACEPROC, glFrontFace)                                      \
+    X(PFNGLPOLYGONOFFSETPROC, glPolygonOffset)                              \
+    X(PFNGLFINISHPROC, glFinish)                                            \
+    X(PFNGLREADPIXELSPROC, glReadPixels)                                    \
+    X(PFNGLREADBUFFERPROC, glReadBuffer)                                    \
+    X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                  \
+    X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                          \
+    X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                          \
+    X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)                    \
+    X(PFNGLGENBUFFERSPROC, glGenBuffers)                                    \
+    X(PFNGLBINDBUFFERPROC, glBindBuffer)                                    \
+    X(PFNGLBUFFERDATAPROC, glBufferData)                                    \
+    X(PFNGLBUFFERSUBDATAPROC, glBufferSubData)                              \
+    X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                              \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                  \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)          \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor)                  \
+    X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                    \
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)              \
+    X(PFNGLCREATESHADERPROC, glCreateShader)                                \
+    X(PFNGLSHADERSOURCEPROC, glShaderSource)                                \
+    X(PFNGLCOMPILESHADERPROC, glCompileShader)                              \
+    X(PFNGLGETSHADERIVPROC, glGetShaderiv)                                  \
+    X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)                        \
+    X(PFNGLDELETESHADERPROC, glDeleteShader)                                \
+    X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                              \
+    X(PFNGLATTACHSHADERPROC, glAttachShader)                                \
+    X(PFNGLLINKPROGRAMPROC, glLinkProgram)                                  \
+    X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                                \
+    X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog)                      \
+    X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                              \
+    X(PFNGLUSEPROGRAMPROC, glUseProgram)                                    \
+    X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)                    \
+    X(PFNGLUNIFORM1IPROC, glUniform1i)                                      \
+    X(PFNGLUNIFORM1FPROC, glUniform1f)                                      \
+    X(PFNGLUNIFORM2FPROC, glUniform2f)                                      \
+    X(PFNGLUNIFORM3FPROC, glUniform3f)                                      \
+    X(PFNGLUNIFORM4FPROC, glUniform4f)                                      \
+    X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv)                        \
+    X(PFNGLGENTEXTURESPROC, glGenTextures)                                  \
+    X(PFNGLBINDTEXTUREPROC, glBindTexture)                                  \
+    X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                    \
+    X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                              \
+    X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                              \
+    X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                            \
+    X(PFNGLDELETETEXTURESPROC, glDeleteTextures)
+
+namespace sb::gl {
+
+#define SB_GL_DECLARE(type, name) extern type name;
+SB_GL_FUNCTIONS(SB_GL_DECLARE)
+#undef SB_GL_DECLARE
+
+// Resolves every function in the list for the current context. On failure `missing`
+// names the first function the driver did not provide.
+bool LoadFunctions(std::string_view* missing);
+
+}  // namespace sb::gl

@@ -1,0 +1,184 @@
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/log.h"
+#include "platform/sdl/desktop_backend.h"
+
+namespace sb {
+
+struct OpenALAudioOutput::Impl {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    struct Voice {
+        ALuint source = 0;
+        bool alive = false;
+    };
+    // A clip's buffer, with what it was made from so a new clip at a reused address is noticed.
+    struct ClipBuffer {
+        ALuint buffer = 0;
+        const int16_t* samples = nullptr;
+        size_t count = 0;
+        int rate = 0;
+    };
+    std::vector<Voice> voices;
+    std::unordered_map<const AudioClip*, ClipBuffer> buffers;
+
+    ~Impl() {
+        for (Voice& v : voices)
+            if (v.source) {
+                alSourceStop(v.source);
+                alDeleteSources(1, &v.source);
+            }
+        for (auto& [clip, b] : buffers) alDeleteBuffers(1, &b.buffer);
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+
+    ALuint Source(VoiceId v) const { return v < voices.size() && voices[v].alive ? voices[v].source : 0; }
+
+    void Detach(ALuint buffer) {
+        for (Voice& v : voices) {
+            if (!v.source) continue;
+            ALint current = 0;
+            alGetSourcei(v.source, AL_BUFFER, &current);
+            if (ALuint(current) == buffer) {
+                alSourceStop(v.source);
+                alSourcei(v.source, AL_BUFFER, 0);
+            }
+        }
+    }
+
+    ALuint BufferFor(const AudioClip& clip) {
+        auto it = buffers.find(&clip);
+        if (it != buffers.end()) {
+            const ClipBuffer& b = it->second;
+            if (b.samples == clip.samples.data() && b.count == clip.samples.size() && b.rate == clip.sampleRate)
+                return b.buffer;
+            Detach(b.buffer);
+            alDeleteBuffers(1, &b.buffer);
+            buffers.erase(it);
+        }
+        if (clip.samples.empty() || clip.sampleRate <= 0) return 0;
+        ClipBuffer b{0, clip.samples.data(), clip.samples.size(), clip.sampleRate};
+        alGetError();
+        alGenBuffers(1, &b.buffer);
+        alBufferData(b.buffer, AL_FORMAT_MONO16, clip.samples.data(), ALsizei(clip.samples.size() * sizeof(int16_t)),
+                     clip.sampleRate);
+        if (alGetError() != AL_NO_ERROR) {
+            alDeleteBuffers(1, &b.buffer);
+            return 0;
+        }
+        buffers[&clip] = b;
+        return b.buffer;
+    }
+};
+
+OpenALAudioOutput::OpenALAudioOutput(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+OpenALAudioOutput::~OpenALAudioOutput() = default;
+
+std::unique_ptr<OpenALAudioOutput> OpenALAudioOutput::Create(std::string& error, const char* deviceName) {
+    auto impl = std::make_unique<Impl>();
+    impl->device = alcOpenDevice(deviceName);
+    if (!impl->device) {
+        error = std::string("audio: no output device") + (deviceName ? std::string(" named ") + deviceName : "");
+        return nullptr;
+    }
+    impl->context = alcCreateContext(impl->device, nullptr);
+    if (!impl->context || !alcMakeContextCurrent(impl->context)) {
+        error = "audio: cannot create an OpenAL context";
+        return nullptr;
+    }
+    return std::unique_ptr<OpenALAudioOutput>(new OpenALAudioOutput(std::move(impl)));
+}
+
+VoiceId OpenALAudioOutput::CreateVoice() {
+    auto& voices = impl_->voices;
+    size_t slot = 0;
+    while (slot < voices.size() && voices[slot].alive) ++slot;
+    if (slot == voices.size()) voices.emplace_back();
+    Impl::Voice& v = voices[slot];
+    v.alive = true;
+    if (!v.source) {
+        alGetError();
+        alGenSources(1, &v.source);
+        if (alGetError() != AL_NO_ERROR) v.source = 0;  // out of sources: this voice stays silent
+    }
+    if (v.source) {
+        // Game sounds are not placed in space: play them as heard at the listener.
+        alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(v.source, AL_POSITION, 0, 0, 0);
+        alSourcef(v.source, AL_ROLLOFF_FACTOR, 0);
+        alSourcef(v.source, AL_PITCH, 1);
+        alSourcef(v.source, AL_GAIN, 1);
+        alSourcei(v.source, AL_LOOPING, AL_FALSE);
+    }
+    return VoiceId(slot);
+}
+
+void OpenALAudioOutput::DestroyVoice(VoiceId voice) {
+    ALuint s = impl_->Source(voice);
+    if (s) {
+        alSourceStop(s);
+        alSourcei(s, AL_BUFFER, 0);
+    }
+    if (voice < impl_->voices.size()) impl_->voices[voice].alive = false;  // the source is kept for reuse
+}
+
+void OpenALAudioOutput::Play(VoiceId voice, const AudioClip& clip) {
+    ALuint s = impl_->Source(voice);
+    if (!s) return;
+    alSourceStop(s);
+    ALuint buffer = impl_->BufferFor(clip);
+    alSourcei(s, AL_BUFFER, ALint(buffer));
+    if (buffer) alSourcePlay(s);
+}
+
+void OpenALAudioOutput::Pause(VoiceId voice) {
+    ALuint s = impl_->Source(voice);
+    if (!s) return;
+    ALint state = 0;
+    alGetSourcei(s, AL_SOURCE_STATE, &state);
+    if (state == AL_PLAYING) alSourcePause(s);
+}
+
+void OpenALAudioOutput::Resume(VoiceId voice) {
+    ALuint s = impl_->Source(voice);
+    if (!s) return;
+    ALint state = 0;
+    alGetSourcei(s, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED) alSourcePlay(s);
+}
+
+void OpenALAudioOutput::Stop(VoiceId voice) {
+    if (ALuint s = impl_->Source(voice)) alSourceStop(s);
+}
+
+void OpenALAudioOutput::SetParams(VoiceId voice, float pitch, float volume, bool loop) {
+    ALuint s = impl_->Source(voice);
+    if (!s) return;
+    // OpenAL rejects a pitch of zero or less; keep it audible but slow instead.
+    alSourcef(s, AL_PITCH, std::clamp(pitch, 0.01f, 8.0f));
+    alSourcef(s, AL_GAIN, std::max(volume, 0.0f));
+    alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+bool OpenALAudioOutput::IsPlaying(VoiceId voice) const {
+    ALuint s = impl_->Source(voice);
+    if (!s) return false;
+    ALint state = 0;
+    alGetSourcei(s, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+std::unique_ptr<AudioOutput> CreateDesktopAudioOrSilent() {
+    std::string error;
+    if (auto out = OpenALAudioOutput::Create(error)) return out;
+    LogLine(error + "; running silent");
+    return std::make_unique<NullAudioOutput>();
+}
+
+}  // namespace sb

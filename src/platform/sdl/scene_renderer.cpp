@@ -1,0 +1,366 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/sdl/gl_program.h"
+#include "platform/sdl/view_volume.h"
+
+namespace sb {
+
+using namespace gl;
+
+namespace {
+
+// 20 bytes: the vertex stage is what a software renderer spends most of a frame on.
+struct GpuVertex {
+    float px, py, pz;
+    int8_t nx, ny, nz, nw;
+    uint8_t r, g, b, a;
+    bool operator==(const GpuVertex&) const = default;
+};
+static_assert(sizeof(GpuVertex) == 20);
+
+struct GpuVertexHash {
+    size_t operator()(const GpuVertex& v) const {
+        uint32_t words[5];
+        std::memcpy(words, &v, sizeof(words));
+        size_t h = 1469598103934665603ull;
+        for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+        return h;
+    }
+};
+
+constexpr int kInstanceFloats = 16;  // three rows of the world matrix, tint
+constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
+constexpr GLuint kFirstInstanceAttrib = 3;
+constexpr GLuint kInstanceAttribs = 4;
+
+constexpr uint64_t kTranslucentBit = 1ull << 63;
+constexpr uint64_t kMirroredBit = 1ull << 62;
+
+uint8_t Channel(float v) { return uint8_t(Clamp01(v) * 255.0f + 0.5f); }
+int8_t Snorm(float v) { return int8_t(std::lround(Clamp(v, -1.0f, 1.0f) * 127.0f)); }
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+float Determinant3(const Mat4& m) {
+    Vec3 c0{m.m[0], m.m[1], m.m[2]}, c1{m.m[4], m.m[5], m.m[6]}, c2{m.m[8], m.m[9], m.m[10]};
+    return Dot(c0, Cross(c1, c2));
+}
+
+// Fog by depth along the view: fog(p) = dot(plane, (p, 1)), 0 at fogStart, 1 at fogEnd.
+void SetFog(GLint location, const CameraView& camera, const Environment& env) {
+    float span = env.fogEnd - env.fogStart;
+    if (span <= 1e-4f) {  // no fog range: no fog
+        glUniform4f(location, 0, 0, 0, -1);
+        return;
+    }
+    Vec3 f = (camera.rotation.Normalized() * Vec3::Forward()) / span;
+    glUniform4f(location, f.x, f.y, f.z, -Dot(f, camera.position) - env.fogStart / span);
+}
+
+Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+void SetColor(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (GpuMesh& m : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertexBuffer);
+        glDeleteBuffers(1, &m.indexBuffer);
+    }
+    if (shadowVao_) glDeleteVertexArrays(1, &shadowVao_);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    for (GLuint p : {meshProgram_, skyProgram_, shadowProgram_})
+        if (p) glDeleteProgram(p);
+}
+
+bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
+    meshProgram_ = BuildProgram(ShaderProgramKind::Mesh, dialect, error);
+    if (!meshProgram_) return false;
+    skyProgram_ = BuildProgram(ShaderProgramKind::Sky, dialect, error);
+    if (!skyProgram_) return false;
+    shadowProgram_ = BuildProgram(ShaderProgramKind::Shadow, dialect, error);
+    if (!shadowProgram_) return false;
+
+    auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
+    meshU_ = {u(meshProgram_, "u_viewProj"),   u(meshProgram_, "u_toSun"),      u(meshProgram_, "u_sunColor"),
+              u(meshProgram_, "u_skyAmbient"), u(meshProgram_, "u_groundAmbient"), u(meshProgram_, "u_fogColor"),
+              u(meshProgram_, "u_fogPlane")};
+    skyInverseViewProj_ = u(skyProgram_, "u_inverseViewProj");
+    skyTop_ = u(skyProgram_, "u_skyTop");
+    skyHorizon_ = u(skyProgram_, "u_skyHorizon");
+    skyScreenGradient_ = u(skyProgram_, "u_screenGradient");
+    shadowViewProj_ = u(shadowProgram_, "u_viewProj");
+    shadowFog_ = u(shadowProgram_, "u_fogPlane");
+
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &shadowVao_);
+    glBindVertexArray(shadowVao_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::UploadNewMeshes(const MeshLibrary& library) {
+    while (meshes_.size() < library.Count()) {
+        const MeshData& data = library.Get(MeshId(meshes_.size()));
+        GpuMesh gpu;
+        gpu.boundsMin = data.boundsMin;
+        gpu.boundsMax = data.boundsMax;
+        std::vector<uint32_t> source = data.indices;
+        if (source.empty())
+            for (uint32_t i = 0; i < data.vertices.size(); ++i) source.push_back(i);
+        std::vector<uint32_t> indices;
+        indices.reserve(source.size());
+        for (size_t t = 0; t + 2 < source.size(); t += 3) {
+            if (source[t] >= data.vertices.size() || source[t + 1] >= data.vertices.size() ||
+                source[t + 2] >= data.vertices.size())
+                continue;
+            indices.insert(indices.end(), {source[t], source[t + 1], source[t + 2]});
+        }
+        // Make every triangle counter-clockwise about its own normal, whatever order the
+        // art kit wrote it in, so one front-face rule culls every mesh's back faces.
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const Vertex& a = data.vertices[indices[t]];
+            Vec3 e1 = data.vertices[indices[t + 1]].position - a.position;
+            Vec3 e2 = data.vertices[indices[t + 2]].position - a.position;
+            if (Dot(Cross(e1, e2), a.normal) < 0) std::swap(indices[t + 1], indices[t + 2]);
+        }
+        gpu.indexCount = GLsizei(indices.size());
+        if (gpu.indexCount > 0) {
+            // Flat-shaded meshes come with three vertices a triangle; corners that match
+            // exactly (a quad's shared edge, a cap's centre) are merged so the vertex
+            // stage runs once for them.
+            std::vector<GpuVertex> verts;
+            verts.reserve(data.vertices.size());
+            std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> seen;
+            std::vector<uint32_t> remap(data.vertices.size(), 0xffffffffu);
+            for (uint32_t& index : indices) {
+                if (remap[index] == 0xffffffffu) {
+                    const Vertex& v = data.vertices[index];
+                    Vec3 n = v.normal.Normalized();
+                    GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z), 0,
+                                Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
+                    auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
+                    if (added) verts.push_back(g);
+                    remap[index] = it->second;
+                }
+                index = remap[index];
+            }
+            gpu.vertexCount = GLsizei(verts.size());
+            glGenVertexArrays(1, &gpu.vao);
+            glBindVertexArray(gpu.vao);
+            glGenBuffers(1, &gpu.vertexBuffer);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(GpuVertex)), verts.data(), GL_STATIC_DRAW);
+            glGenBuffers(1, &gpu.indexBuffer);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                         GL_STATIC_DRAW);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, px)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, nx)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, r)));
+            for (GLuint a = kFirstInstanceAttrib; a < kFirstInstanceAttrib + kInstanceAttribs; ++a) {
+                glEnableVertexAttribArray(a);
+                glVertexAttribDivisor(a, 1);
+            }
+            glBindVertexArray(0);
+        }
+        meshes_.push_back(gpu);
+    }
+}
+
+void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats) {
+    CullVolume volume = MakeCullVolume(frame.camera, viewProj);
+    visible_.clear();
+    for (uint32_t i = 0; i < frame.items.size(); ++i) {
+        const DrawItem& item = frame.items[i];
+        if (item.mesh >= meshes_.size() || meshes_[item.mesh].indexCount == 0 || item.tint.a <= 0) continue;
+        const GpuMesh& mesh = meshes_[item.mesh];
+        float depth = 0;
+        if (!IsVisible(volume, TransformBox(item.world, mesh.boundsMin, mesh.boundsMax), item.layer, &depth)) {
+            ++stats.culled;
+            continue;
+        }
+        uint64_t group = item.mesh;
+        if (Determinant3(item.world) < 0) group |= kMirroredBit;
+        if (item.tint.a < 0.999f) group |= kTranslucentBit;
+        visible_.push_back({group, depth, i});
+    }
+    // Opaque groups front to back (the nearest instance first) so the depth test rejects
+    // hidden pixels early; translucent ones back to front so they blend over each other.
+    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) { return a.depth < b.depth; });
+    std::unordered_map<uint64_t, size_t> rank;
+    for (const Visible& v : visible_)
+        if (!(v.group & kTranslucentBit)) rank.emplace(v.group, rank.size());
+    for (auto it = visible_.rbegin(); it != visible_.rend(); ++it)
+        if (it->group & kTranslucentBit) rank.emplace(it->group, rank.size());
+    std::stable_sort(visible_.begin(), visible_.end(), [&](const Visible& a, const Visible& b) {
+        bool ta = a.group & kTranslucentBit, tb = b.group & kTranslucentBit;
+        if (ta != tb) return tb;
+        size_t ra = rank.at(a.group), rb = rank.at(b.group);
+        if (ra != rb) return ra < rb;
+        return ta ? a.depth > b.depth : false;
+    });
+    firstTranslucent_ = visible_.size();
+    for (size_t k = 0; k < visible_.size(); ++k)
+        if (visible_[k].group & kTranslucentBit) { firstTranslucent_ = k; break; }
+
+    instanceData_.resize(visible_.size() * kInstanceFloats);
+    float* out = instanceData_.data();
+    for (const Visible& v : visible_) {
+        const DrawItem& item = frame.items[v.item];
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col) *out++ = item.world.at(row, col);
+        *out++ = item.tint.r;
+        *out++ = item.tint.g;
+        *out++ = item.tint.b;
+        *out++ = item.tint.a;
+    }
+    instanceBuffer_ = instances_.Upload(instanceData_.data(), instanceData_.size() * sizeof(float));
+}
+
+void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass,
+                               RenderStats& stats) {
+    size_t begin = translucentPass ? firstTranslucent_ : 0;
+    size_t end = translucentPass ? visible_.size() : firstTranslucent_;
+    if (begin >= end) return;
+    const Environment& env = frame.environment;
+    glUseProgram(meshProgram_);
+    glUniformMatrix4fv(meshU_.viewProj, 1, GL_FALSE, viewProj.m);
+    Vec3 toSun = (-env.sunDirection).Normalized();
+    glUniform3f(meshU_.toSun, toSun.x, toSun.y, toSun.z);
+    SetColor(meshU_.sunColor, env.sunColor);
+    Vec3 sky = Lerp(Rgb(env.skyTop), Rgb(env.skyHorizon), 0.5f);
+    glUniform3f(meshU_.skyAmbient, sky.x, sky.y, sky.z);
+    SetColor(meshU_.groundAmbient, env.groundAmbient);
+    SetColor(meshU_.fogColor, env.skyHorizon);
+    SetFog(meshU_.fog, frame.camera, env);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    if (translucentPass) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    size_t k = begin;
+    while (k < end) {
+        size_t groupEnd = k;
+        while (groupEnd < end && visible_[groupEnd].group == visible_[k].group) ++groupEnd;
+        const uint64_t group = visible_[k].group;
+        const GpuMesh& mesh = meshes_[size_t(group & 0xffffffffu)];
+        // The view matrix mirrors z, so triangles counter-clockwise about their normal
+        // come out clockwise on screen; a mirrored item turns them back again.
+        glFrontFace(group & kMirroredBit ? GL_CCW : GL_CW);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        size_t base = k * size_t(kInstanceStride);
+        for (GLuint c = 0; c < kInstanceAttribs; ++c)
+            glVertexAttribPointer(kFirstInstanceAttrib + c, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                                  Offset(base + c * 4 * sizeof(float)));
+        GLsizei count = GLsizei(groupEnd - k);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+        ++stats.drawCalls;
+        ++stats.meshDrawCalls;
+        stats.instances += count;
+        stats.triangles += int64_t(mesh.indexCount / 3) * count;
+        k = groupEnd;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawShadows(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats) {
+    if (frame.shadows.empty()) return;
+    shadowData_.clear();
+    for (const BlobShadow& s : frame.shadows) {
+        if (s.radius <= 0 || s.alpha <= 0) continue;
+        // Lifted a little and pulled toward the camera in depth so the ground never wins.
+        float y = s.position.y + 0.02f;
+        const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& c : corners) {
+            float v[6] = {s.position.x + c[0] * s.radius, y, s.position.z + c[1] * s.radius, c[0], c[1],
+                          Clamp01(s.alpha)};
+            shadowData_.insert(shadowData_.end(), v, v + 6);
+        }
+    }
+    if (shadowData_.empty()) return;
+    glUseProgram(shadowProgram_);
+    glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, viewProj.m);
+    SetFog(shadowFog_, frame.camera, frame.environment);
+    glBindVertexArray(shadowVao_);
+    shadowVertices_.Upload(shadowData_.data(), shadowData_.size() * sizeof(float));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(3 * sizeof(float)));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    GLsizei vertices = GLsizei(shadowData_.size() / 6);
+    glDrawArrays(GL_TRIANGLES, 0, vertices);
+    ++stats.drawCalls;
+    stats.triangles += vertices / 3;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawSky(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats) {
+    glUseProgram(skyProgram_);
+    Mat4 inverse = Inverse(viewProj);
+    glUniformMatrix4fv(skyInverseViewProj_, 1, GL_FALSE, inverse.m);
+    SetColor(skyTop_, frame.environment.skyTop);
+    SetColor(skyHorizon_, frame.environment.skyHorizon);
+    glUniform1f(skyScreenGradient_, frame.camera.orthographic ? 1.0f : 0.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void SceneRenderer::Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height,
+                         RenderStats& stats) {
+    UploadNewMeshes(meshes);
+    glViewport(0, 0, width, height);
+    const Color& h = frame.environment.skyHorizon;
+    glClearColor(h.r, h.g, h.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+    Mat4 viewProj = CameraProjection(frame.camera, aspect) * CameraViewMatrix(frame.camera);
+    CollectVisible(frame, viewProj, stats);
+    DrawMeshes(frame, viewProj, false, stats);
+    DrawShadows(frame, viewProj, stats);
+    DrawSky(frame, viewProj, stats);
+    DrawMeshes(frame, viewProj, true, stats);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace sb

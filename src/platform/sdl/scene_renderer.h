@@ -1,0 +1,62 @@
+#pragma once
+// Draws the 3D part of a RenderFrame: instanced meshes, blob shadows and the sky.
+#include <string>
+#include <vector>
+
+#include "platform/render_frame.h"
+#include "platform/sdl/desktop_backend.h"
+#include "platform/sdl/gl_api.h"
+#include "platform/sdl/shaders.h"
+#include "platform/sdl/stream_buffer.h"
+
+namespace sb {
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    bool Init(GlslDialect dialect, std::string& error);
+    void Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height, RenderStats& stats);
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+        GLsizei indexCount = 0;
+        GLsizei vertexCount = 0;
+        Vec3 boundsMin, boundsMax;
+    };
+    struct Visible {
+        uint64_t group;  // mesh, mirrored, translucent
+        float depth;
+        uint32_t item;
+    };
+    struct MeshUniforms {
+        GLint viewProj = -1, toSun = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, fogColor = -1,
+              fog = -1;
+    };
+
+    void UploadNewMeshes(const MeshLibrary& meshes);
+    void DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass, RenderStats& stats);
+    void DrawShadows(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
+    void DrawSky(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
+    void CollectVisible(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
+
+    std::vector<GpuMesh> meshes_;
+    GLuint meshProgram_ = 0, skyProgram_ = 0, shadowProgram_ = 0;
+    GLuint shadowVao_ = 0, emptyVao_ = 0;
+    GLuint instanceBuffer_ = 0;  // this frame's, from instances_
+    StreamBuffer instances_, shadowVertices_;
+    MeshUniforms meshU_;
+    GLint skyInverseViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyScreenGradient_ = -1;
+    GLint shadowViewProj_ = -1, shadowFog_ = -1;
+
+    std::vector<Visible> visible_;
+    std::vector<float> instanceData_;
+    std::vector<float> shadowData_;
+    size_t firstTranslucent_ = 0;
+};
+
+}  // namespace sb

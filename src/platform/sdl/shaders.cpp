@@ -1,0 +1,201 @@
+#include "platform/sdl/shaders.h"
+
+namespace sb {
+
+namespace {
+
+// Flat-shaded meshes: the normal is the same on all three corners, so lighting per
+// vertex is exact and leaves the fragment stage only the fog.
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_row0;  // the item's world matrix, top three rows
+layout(location = 4) in vec4 a_row1;
+layout(location = 5) in vec4 a_row2;
+layout(location = 6) in vec4 a_tint;
+uniform mat4 u_viewProj;
+uniform vec3 u_toSun;
+uniform vec3 u_sunColor;
+uniform vec3 u_skyAmbient;
+uniform vec3 u_groundAmbient;
+uniform vec4 u_fogPlane;  // depth along the view, scaled so fog runs from 0 at its start to 1 at its end
+out vec4 v_color;
+out float v_fog;
+void main() {
+    vec4 p = vec4(a_position, 1.0);
+    vec3 world = vec3(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p));
+    vec3 c0 = vec3(a_row0.x, a_row1.x, a_row2.x);
+    vec3 c1 = vec3(a_row0.y, a_row1.y, a_row2.y);
+    vec3 c2 = vec3(a_row0.z, a_row1.z, a_row2.z);
+    // The cofactor matrix keeps normals right under non-uniform scale without an inverse.
+    vec3 n = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * a_normal;
+    n = normalize(n) * sign(dot(c0, cross(c1, c2)));
+    const float wrap = 0.25;
+    float diffuse = max((dot(n, u_toSun) + wrap) / (1.0 + wrap), 0.0);
+    vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
+    vec4 albedo = a_color * a_tint;
+    v_color = vec4(albedo.rgb * (ambient * 0.55 + u_sunColor * (diffuse * 0.7)), albedo.a);
+    // Depth is linear across a triangle, so even a huge ground quad fogs exactly.
+    v_fog = dot(u_fogPlane, vec4(world, 1.0));
+    gl_Position = u_viewProj * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec4 v_color;
+in float v_fog;
+uniform vec3 u_fogColor;
+out vec4 o_color;
+void main() {
+    vec3 c = mix(v_color.rgb, u_fogColor, clamp(v_fog, 0.0, 1.0));
+    o_color = vec4(c * v_color.a, v_color.a);
+}
+)";
+
+// One triangle that covers the screen, drawn at the far plane after the opaque meshes
+// so the depth test skips every pixel they already cover.
+constexpr const char* kSkyVertex = R"(
+out vec2 v_ndc;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    v_ndc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec2 v_ndc;
+uniform mat4 u_inverseViewProj;
+uniform vec3 u_skyTop;
+uniform vec3 u_skyHorizon;
+uniform float u_screenGradient;  // 1 for orthographic views, whose rays are all parallel
+out vec4 o_color;
+void main() {
+    vec4 nearP = u_inverseViewProj * vec4(v_ndc, -1.0, 1.0);
+    vec4 farP = u_inverseViewProj * vec4(v_ndc, 1.0, 1.0);
+    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    float up = clamp(dir.y * 2.2, 0.0, 1.0);
+    float t = mix(sqrt(up), v_ndc.y * 0.5 + 0.5, u_screenGradient);
+    o_color = vec4(mix(u_skyHorizon, u_skyTop, t), 1.0);
+}
+)";
+
+constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_disc;  // xy: -1..1 across the disc, z: alpha
+uniform mat4 u_viewProj;
+uniform vec4 u_fogPlane;
+out vec3 v_disc;
+void main() {
+    float f = clamp(dot(u_fogPlane, vec4(a_position, 1.0)), 0.0, 1.0);
+    v_disc = vec3(a_disc.xy, a_disc.z * (1.0 - f));
+    gl_Position = u_viewProj * vec4(a_position, 1.0);
+}
+)";
+
+constexpr const char* kShadowFragment = R"(
+in vec3 v_disc;
+out vec4 o_color;
+void main() {
+    float a = v_disc.z * (1.0 - smoothstep(0.35, 1.0, length(v_disc.xy)));
+    o_color = vec4(0.0, 0.0, 0.0, a);
+}
+)";
+
+// Every user-interface element in one draw: the mode picks the rounded-panel distance
+// field, a sprite from the sprite atlas, a glyph, or a glyph's soft shadow.
+constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec2 a_local;
+layout(location = 3) in vec4 a_shape;  // mode, half width, half height, radius or fill
+layout(location = 4) in vec4 a_color;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec2 v_local;
+out vec4 v_shape;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_local = a_local;
+    v_shape = a_shape;
+    v_color = a_color;
+    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUiFragment = R"(
+in vec2 v_uv;
+in vec2 v_local;
+in vec4 v_shape;
+in vec4 v_color;
+uniform sampler2D u_sprites;
+uniform sampler2D u_font;
+uniform vec2 u_fontTexel;
+out vec4 o_color;
+void main() {
+    int mode = int(v_shape.x + 0.5);
+    vec4 c = v_color;
+    if (mode == 0) {
+        vec2 halfSize = v_shape.yz;
+        float r = min(v_shape.w, min(halfSize.x, halfSize.y));
+        vec2 q = abs(v_local) - halfSize + r;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+        o_color = vec4(c.rgb * c.a, c.a);
+    } else if (mode == 1 || mode == 2) {
+        vec4 s = texture(u_sprites, v_uv);  // premultiplied
+        if (mode == 2) {
+            // Radial fill, clockwise from twelve o'clock.
+            float a = atan(v_local.x, v_local.y);
+            if (a < 0.0) a += 6.2831853;
+            s *= step(a, v_shape.w * 6.2831853);
+        }
+        o_color = s * vec4(c.rgb * c.a, c.a);
+    } else if (mode == 3) {
+        float g = texture(u_font, v_uv).r * c.a;
+        o_color = vec4(c.rgb * g, g);
+    } else {
+        vec2 o = u_fontTexel * 1.2;
+        float g = texture(u_font, v_uv).r * 0.4 +
+                  (texture(u_font, v_uv + vec2(o.x, o.y)).r + texture(u_font, v_uv + vec2(-o.x, o.y)).r +
+                   texture(u_font, v_uv + vec2(o.x, -o.y)).r + texture(u_font, v_uv + vec2(-o.x, -o.y)).r) * 0.15;
+        g *= c.a;
+        o_color = vec4(c.rgb * g, g);
+    }
+}
+)";
+
+}  // namespace
+
+std::string GlslHeader(GlslDialect dialect) {
+    if (dialect == GlslDialect::Es300)
+        return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n";
+    return "#version 330 core\n";
+}
+
+ShaderSources BuildShaderSources(ShaderProgramKind kind, GlslDialect dialect) {
+    const char* vs = kMeshVertex;
+    const char* fs = kMeshFragment;
+    switch (kind) {
+        case ShaderProgramKind::Mesh: break;
+        case ShaderProgramKind::Sky: vs = kSkyVertex; fs = kSkyFragment; break;
+        case ShaderProgramKind::Shadow: vs = kShadowVertex; fs = kShadowFragment; break;
+        case ShaderProgramKind::Ui: vs = kUiVertex; fs = kUiFragment; break;
+    }
+    std::string header = GlslHeader(dialect);
+    return {header + vs, header + fs};
+}
+
+const char* ShaderProgramName(ShaderProgramKind kind) {
+    switch (kind) {
+        case ShaderProgramKind::Mesh: return "mesh";
+        case ShaderProgramKind::Sky: return "sky";
+        case ShaderProgramKind::Shadow: return "shadow";
+        case ShaderProgramKind::Ui: return "ui";
+    }
+    return "?";
+}
+
+}  // namespace sb

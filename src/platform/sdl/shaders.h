@@ -1,0 +1,22 @@
+#pragma once
+// GLSL sources of the desktop renderer. Each body is written once and gets a version
+// header for either desktop GL 3.3 core or GLES 3.0, so the same text runs on both.
+#include <string>
+
+namespace sb {
+
+enum class GlslDialect { Core330, Es300 };
+
+enum class ShaderProgramKind { Mesh, Sky, Shadow, Ui };
+
+struct ShaderSources {
+    std::string vertex;
+    std::string fragment;
+};
+
+// The version line (and, for ES, the precision statements) that starts every source.
+std::string GlslHeader(GlslDialect dialect);
+ShaderSources BuildShaderSources(ShaderProgramKind kind, GlslDialect dialect);
+const char* ShaderProgramName(ShaderProgramKind kind);
+
+}  // namespace sb

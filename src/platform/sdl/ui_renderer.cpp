@@ -1,0 +1,113 @@
+#include "platform/sdl/ui_renderer.h"
+
+#include <cstddef>
+
+#include "platform/log.h"
+#include "platform/sdl/gl_program.h"
+
+namespace sb {
+
+using namespace gl;
+
+namespace {
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    if (program_) glDeleteProgram(program_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (spriteTexture_) glDeleteTextures(1, &spriteTexture_);
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+}
+
+bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
+    program_ = BuildProgram(ShaderProgramKind::Ui, dialect, error);
+    if (!program_) return false;
+    screen_ = glGetUniformLocation(program_, "u_screen");
+    fontTexel_ = glGetUniformLocation(program_, "u_fontTexel");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_sprites"), 0);
+    glUniform1i(glGetUniformLocation(program_, "u_font"), 1);
+
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    for (GLuint a = 0; a < 5; ++a) glEnableVertexAttribArray(a);
+    glBindVertexArray(0);
+
+    std::string fontError;
+    font_ = FontAtlas::LoadDefault(fontError);
+    glGenTextures(1, &fontTexture_);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (font_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_->Width(), font_->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     font_->Pixels().data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glUniform2f(fontTexel_, 1.0f / float(font_->Width()), 1.0f / float(font_->Height()));
+    } else {
+        const uint8_t blank = 0;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &blank);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        LogLine(fontError);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+
+    glGenTextures(1, &spriteTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    return true;
+}
+
+void UiRenderer::RefreshSprites(const SpriteLibrary& sprites) {
+    if (packedLibrary_ == &sprites && packedCount_ == sprites.Count() && !atlas_.regions.empty()) return;
+    atlas_ = BuildSpriteAtlas(sprites);
+    packedLibrary_ = &sprites;
+    packedCount_ = sprites.Count();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.width, atlas_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 atlas_.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void UiRenderer::Draw(const std::vector<UiCommand>& commands, const SpriteLibrary& sprites, int width, int height,
+                      RenderStats& stats) {
+    if (commands.empty()) return;
+    RefreshSprites(sprites);
+    vertices_.clear();
+    BuildUiVertices(commands, atlas_, font_.get(), vertices_);
+    if (vertices_.empty()) return;
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniform2f(screen_, float(width), float(height));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+    glBindVertexArray(vao_);
+    buffer_.Upload(vertices_.data(), vertices_.size() * sizeof(UiVertex));
+    constexpr GLsizei stride = sizeof(UiVertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, u)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, localX)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mode)));
+    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(UiVertex, r)));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    ++stats.drawCalls;
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace sb

@@ -1,0 +1,90 @@
+// The game's own screenshot path, end to end: the program renders the demo scene in a
+// window, writes a PNG and exits; the picture must show sky, ground and the panel's text.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    // Rows counted from the top, as the file stores them.
+    const unsigned char* At(int x, int y) const { return &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4]; }
+};
+
+Picture Shoot(const std::string& args, const fs::path& out) {
+    const char* bin = std::getenv("SB_BINARY_DIR");
+    EXPECT_NE(bin, nullptr);
+    fs::path exe = fs::path(bin ? bin : ".") / "src" / "switchback";
+    fs::path store = out.parent_path() / "progress.db";
+    std::string cmd = "'" + exe.string() + "' --store '" + store.string() + "' " + args + " --screenshot '" +
+                      out.string() + "' >/dev/null 2>&1";
+    int st = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << cmd;
+    Picture p;
+    int n = 0;
+    unsigned char* data = stbi_load(out.string().c_str(), &p.w, &p.h, &n, 4);
+    if (!data) return p;
+    p.rgba.assign(data, data + size_t(p.w) * size_t(p.h) * 4);
+    stbi_image_free(data);
+    return p;
+}
+
+bool Bluish(const unsigned char* c) { return c[2] > c[0] + 30 && c[2] > 150; }
+
+TEST(GameScreenshot, DemoSceneShowsSkyGroundAndPanelText) {
+    fs::path dir = fs::temp_directory_path() / ("switchback-shot-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    Picture p = Shoot("--demo --size 540x960 --after 1", dir / "demo.png");
+    ASSERT_EQ(p.w, 540);
+    ASSERT_EQ(p.h, 960);
+
+    // Not one colour: count distinct coarse colours.
+    std::set<int> colours;
+    for (int y = 0; y < p.h; y += 7)
+        for (int x = 0; x < p.w; x += 7) {
+            const unsigned char* c = p.At(x, y);
+            colours.insert((c[0] >> 4) << 8 | (c[1] >> 4) << 4 | (c[2] >> 4));
+        }
+    EXPECT_GT(colours.size(), 40u);
+
+    // The sky fills the top of the picture; the ground (grey gravel, brown sleepers) its bottom.
+    for (int x : {20, 270, 520}) EXPECT_TRUE(Bluish(p.At(x, 15))) << "sky at x " << x;
+    int groundLike = 0;
+    for (int x = 10; x < 530; x += 10) {
+        const unsigned char* c = p.At(x, p.h - 12);
+        groundLike += !Bluish(c) && std::abs(int(c[0]) - int(c[2])) < 90 && c[0] < 220;
+    }
+    EXPECT_GT(groundLike, 40) << "ground colours along the bottom row";
+
+    // The panel's title: bright yellow text on the dark panel, around 0.24 of the height
+    // from the bottom plus the title's offset.
+    int textPixels = 0, panelPixels = 0;
+    for (int y = p.h - int(0.24f * 960) - 125; y < p.h - int(0.24f * 960) - 60; ++y)
+        for (int x = 130; x < 410; ++x) {
+            const unsigned char* c = p.At(x, y);
+            bool yellow = c[0] > 200 && c[1] > 170 && c[2] < 120;
+            bool dark = c[0] < 90 && c[1] < 100 && c[2] < 130;
+            textPixels += yellow;
+            panelPixels += dark;
+        }
+    EXPECT_GT(textPixels, 300) << "title glyphs";
+    EXPECT_GT(panelPixels, 300) << "panel behind them";
+    fs::remove_all(dir);
+}
+
+}  // namespace

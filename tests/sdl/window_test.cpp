@@ -1,0 +1,80 @@
+// Window options: the --size argument, the requested size, and the fullscreen keys.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "sdl/sdl_test_support.h"
+
+namespace sb::test {
+namespace {
+
+TEST(DesktopOptionsParsing, WindowSizeArgument) {
+    struct Case {
+        const char* text;
+        std::optional<ScreenSize> expected;
+    };
+    const Case cases[] = {{"540x960", ScreenSize{540, 960}}, {"1920X1080", ScreenSize{1920, 1080}},
+                          {"64x64", ScreenSize{64, 64}},     {"540", std::nullopt},
+                          {"x960", std::nullopt},            {"540x", std::nullopt},
+                          {"-540x960", std::nullopt},        {"540x960px", std::nullopt},
+                          {"63x960", std::nullopt},          {"540x99999", std::nullopt},
+                          {"", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::optional<ScreenSize> got = ParseWindowSize(c.text);
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (got) {
+            EXPECT_EQ(got->width, c.expected->width);
+            EXPECT_EQ(got->height, c.expected->height);
+        }
+    }
+}
+
+TEST(DesktopWindow, OpensAtTheRequestedSizeAndTogglesFullscreen) {
+    DesktopOptions options;
+    options.width = 300;
+    options.height = 500;
+    auto backend = OpenBackend(options);
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->DrawableSize().width, 300);
+    EXPECT_EQ(backend->DrawableSize().height, 500);
+    EXPECT_FALSE(backend->IsFullscreen());
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&f11);
+    PointerFrame pointer;
+    AppSignals signals;
+    backend->PollEvents(pointer, signals);
+    EXPECT_TRUE(backend->IsFullscreen());
+    SDL_Event altEnter = f11;
+    altEnter.key.keysym.sym = SDLK_RETURN;
+    altEnter.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&altEnter);
+    backend->PollEvents(pointer, signals);
+    EXPECT_FALSE(backend->IsFullscreen());
+}
+
+// SDL's video is already up in this process, so the check runs in a child copy of this
+// runner with the display variables removed.
+TEST(DesktopWindow, WithoutADisplayCreateFailsAndSaysHowToRun) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SB_EXPECT_NO_DISPLAY=1 '" + self +
+                          "' --gtest_filter=NoDisplayChild.* --gtest_also_run_disabled_tests >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run `" << command << "` without the redirect to see why";
+}
+
+// Only run by the test above.
+TEST(NoDisplayChild, DISABLED_CreateFails) {
+    ASSERT_NE(std::getenv("SB_EXPECT_NO_DISPLAY"), nullptr);
+    std::string error;
+    auto backend = DesktopBackend::Create(DesktopOptions{}, error);
+    EXPECT_EQ(backend, nullptr);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    EXPECT_NE(error.find("xvfb-run"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace sb::test
