@@ -54,8 +54,8 @@ PoseKind SelectPose(const AnimParams& p) {
     if (p.flylong) return PoseKind::LongJetpack;
     if (p.bay) return PoseKind::Jetpack;
     const bool board = p.van || p.downhavevan;
-    if (p.downhavevan || (board && (p.nam || p.down))) return PoseKind::HoverboardRoll;
-    if (p.nam || p.down) return PoseKind::Roll;
+    if (p.downhavevan || (board && p.nam)) return PoseKind::HoverboardRoll;
+    if (p.nam) return PoseKind::Roll;
     if (p.jump) return PoseKind::Jump;
     if (p.touchship) return PoseKind::Stumble;
     // Both sides at once cancel out.

@@ -53,7 +53,7 @@ struct AnimParams {
     bool again = false;          // revived after a crash: back to running
     bool die = false;            // crashed
     bool jump = false;
-    bool down = false;           // swipe down (a dive out of a jump): rolls
+    bool down = false;           // touched the ground after a jump; no pose of its own
     bool nam = false;            // roll
     bool downhavevan = false;    // roll while on a hoverboard
     bool muvinftoright = false;  // changing lane toward +x
@@ -77,7 +77,7 @@ struct AnimParams {
 //   die (unless again)          -> Death
 //   cash                        -> Caught
 //   flylong, bay                -> LongJetpack, Jetpack
-//   downhavevan, or nam/down on a board -> HoverboardRoll;  nam, down -> Roll
+//   downhavevan, or nam on a board -> HoverboardRoll;  nam -> Roll
 //   jump                        -> Jump
 //   touchship                   -> Stumble
 //   lean (exactly one side)     -> HoverboardLean* on a board (van, or phaitruot/traitruot),

@@ -11,6 +11,9 @@ public:
     inline static float iklegth1 = 0;  // grab weight, other side
 
     void Start() override { IKMAGNET = this; }
+
+    // Picks the grab point on the selected character; comes with the chaser's grab.
+    void sEttaget() {}
 };
 
 }  // namespace sb

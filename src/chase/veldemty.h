@@ -12,6 +12,12 @@ public:
     inline static bool isactac = false;  // closing in at the start of a run
 
     void Start() override { emtyplayer = this; }
+
+    // Told by the runner; the chaser's moves come with the chaser itself.
+    void jump() {}
+    void ExitJump() {}
+    void OnthePause() {}
+    void OntheResume() {}
 };
 
 }  // namespace sb

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/behaviour.h"
+#include "platform/game_object.h"
 #include "platform/ref.h"
 
 namespace sb {
@@ -10,6 +11,9 @@ public:
     inline static bool IntheuseingItem = false;  // a speed burst is running
 
     void Start() override { instance = this; }
+
+    // Takes over a coin icon that has reached the gauge; it comes with the gauge.
+    void Muvingojecttotranform(GameObject&) {}
 };
 
 }  // namespace sb

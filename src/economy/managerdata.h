@@ -1,14 +1,88 @@
 #pragma once
+// Saved progress: the one place that knows the store's keys. It holds no copy of any
+// value; every getter reads the store and every setter writes it and saves at once.
+#include <string>
+#include <string_view>
+
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 
 namespace sb {
 
+class Store;
+
 class managerdata : public Behaviour {
 public:
     inline static Ref<managerdata> manager;
 
-    void Awake() override { manager = this; }
+    // Keys and the first-run values written when they are missing.
+    struct IntKey {
+        std::string_view key;
+        int firstRun;
+    };
+    struct StringKey {
+        std::string_view key;
+        std::string_view firstRun;
+    };
+
+    void Awake() override;
+
+    // Counters: add a signed delta (no bounds).
+    int getkey() const;
+    void savekey(int delta);
+    int Getcoin() const;
+    void savecoin(int delta);
+    int getvan() const;
+    void savevan(int delta);
+    int GetFly() const;
+    void SaveFly(int delta);
+    int GetDataItemFly() const;
+    void SaveDataItemFly(int delta);
+    int GetDataItemGiay() const;
+    void SaveDataItemGiay(int delta);
+    int GetDataItemMagnet() const;
+    void SaveDataItemMagnet(int delta);
+    int GetDataItemX2() const;
+    void SaveDataItemX2(int delta);
+
+    // Best score: only ever raised.
+    int getmuving() const;
+    void savemuving(int score);
+
+    // Overwritten values.
+    int getsetting() const;
+    void savesetting(int value);
+    int Getvanchinh() const;
+    void Savevanchinh(int value);
+    int Getvantron() const;
+    void Savevantron(int value);
+    int Getvancamap() const;
+    void Savevancamap(int value);
+    std::string Getvanuser() const;
+    void Savevanuser(const std::string& name);
+    int GetCharacternvchinh() const;
+    void SetCharacternvchinh(int value);
+    int GetCharacternvgirl() const;
+    void SetCharacternvgirl(int value);
+    int GetCharacternvGau() const;
+    void SetCharacternvGau(int value);
+    std::string Getnowcharacter() const;
+    void Setnowcharacter(const std::string& name);
+
+    // Upgrade price for the next purchase at `level`.
+    int Getprice(int level) const;
+
+private:
+    Store* store() const;
+    int ReadInt(std::string_view key) const;
+    std::string ReadString(std::string_view key) const;
+    bool Has(std::string_view key) const;
+    void Save();
+    void WriteInt(std::string_view key, int value);
+    void AddTo(std::string_view key, int delta);
+    void WriteString(std::string_view key, const std::string& value);
+    void WriteMissing(const IntKey& k);
+    void WriteMissing(const StringKey& k);
 };
 
 }  // namespace sb

@@ -1,16 +1,118 @@
 #pragma once
+// The runner the player steers: forward motion and score, lane changes, jump and roll,
+// the speed rules, the poses outside a run, pause and resume. Forward motion moves the
+// object directly; sideways and vertical motion go through the rigid body's velocity.
+//
+// The names keep the game's own convention, in which left and right are swapped against
+// the screen: Muvingleft moves toward +x (a right swipe), Muvingright toward -x.
+#include <string>
+#include <vector>
+
 #include "platform/behaviour.h"
+#include "platform/math.h"
 #include "platform/ref.h"
 
 namespace sb {
 
+class Animator;
+class CapsuleCollider;
+class GameObject;
+class Rigidbody;
+
 class Playermuving : public Behaviour {
 public:
     inline static Ref<Playermuving> player;
-    inline static bool isplay = false;  // a run is live
+    inline static bool isplay = false;     // a run is live
     inline static float speedmuving = 15;  // forward speed, units per second of game time
 
-    void Start() override { player = this; }
+    Ref<Rigidbody> rb;
+    Ref<GameObject> head;
+    Ref<GameObject> checkdie;
+    Ref<GameObject> playermodol;  // the selected character's model
+    Ref<Animator> animationPlayer;
+    std::vector<Ref<GameObject>> Allplayer;  // "nvchinh", "nvgirl", "nvgau"
+    float poinstart = 0;                     // x where the current lane change started
+    float mainvectory = 20;                  // sideways speed of a lane change
+    float lastvectoryx = 0;                  // sideways velocity of the last lane change
+    int stylemuving = 0;                     // 1 toward +x, 0 toward -x
+    bool alowjupm = false;
+    bool delayleftright = false;             // after a flight: no outward change from an outer lane
+    bool touchtheship = false;               // a side hit ended the current lane change
+    bool allowcall = false;                  // a jetpack pickup is accepted
+    bool alowcallvan = true;                 // a hoverboard crash may be handled
+    Vec3 posisonanimation;
+    Vec3 rotationanimation;                  // Euler degrees of the model in the menu and run poses
+    float timeagainanimation = 0;            // idle seconds in the menu
+    Vec3 gocquay;                            // runner rotation when the hoverboard started
+    float tranformlimzcheckjump = 0;         // base height of the sneakers jump stop (scene value)
+    float savethetranformcheckformuvingvoin = 0;  // z the score is counted from
+    Ref<GameObject> baycao, baycaodai, baycaodai1, baycaodai2;
+    Ref<GameObject> van, vangau, vangirl;  // board holders of the three characters
+    Ref<GameObject> downvan;               // board shown during a roll on the board
+    Ref<GameObject> vantranform, vantranformgau, vantranformgirl, vantranformdown;
+    std::vector<Ref<GameObject>> vantranformlist, vantranformlistgau, vantranformlistgirl, vantranformdownlist;
+    Ref<GameObject> giayleft, giayrigh;
+    Ref<GameObject> tagettranformgiayleft, tagettranformgiayright;
+    Ref<GameObject> tagettranformgiayleftgirl, tagettranformgiayrightgirl;
+    Ref<GameObject> tagettranformgiayleftgau, tagettranformgiayrightgau;
+    Ref<GameObject> Rightcheck, LeftCheck;
+    Ref<GameObject> magnet, magnet1, magnet2;
+    Ref<GameObject> itemeffct;
+    Ref<GameObject> biinhxit1, biinhxit2;
+
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(const Collision& c) override;
+    void OnCollisionStay(const Collision& c) override;
+
+    // Lanes (timed routines; start them on this component).
+    Routine Muvingleft();
+    Routine Muvingright();
+    Routine backtotruposison();
+    Routine jumptoleftorright(std::string style);
+
+    void Jump();
+    Routine Muvingdow();
+    void runamin();
+    void jupamin();
+
+    void Getscore(float value);
+    GameObject* GetojectPlayer() const;
+    void setTranformitem();
+    void loaddatavan();
+
+    // Poses outside the run.
+    void intheplaysceenmain();
+    void muvingtomodelonthestart();
+    void playagainanimation();
+    void OpenMenu3D();
+    void loadinganimation();
+
+    void PauseGame();
+    void ExitPause();
+
+    // Power-up models.
+    void SetVan(bool value);
+    void SetFLyLong(bool style);
+    // Hoverboard from the stock; arrives with the power-ups.
+    Routine delayfordestroiitemmain();
+
+private:
+    void StartStep();
+    void LiveStep();
+    void IdleStep();
+    Routine LaneChange(int side);
+    Routine CheckStop();
+    Routine FixJump();
+    Routine delayforjumpdow();
+    Routine delayFixposition();
+    void FitSneakers(const std::string& character);
+    void SetCapsule(bool small);
+    // Animator parameters; a runner without a model keeps running without poses.
+    void Param(const char* name, bool value);
+    void SetGravity(Vec3 g);
+    Vec3 Position() const;
+    void SetPosition(Vec3 p);
 };
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #include "scene/game_scene.h"
 
+#include <algorithm>
+
 #include "art/sprites.h"
 #include "platform/engine.h"
 #include "platform/render_system.h"
@@ -13,13 +15,25 @@ namespace sb {
 
 namespace {
 
-// Until the camera rig arrives, a fixed camera behind and above the start.
+// Until the camera rig arrives: a camera that keeps behind and above the runner.
+class TrailingCamera : public Behaviour {
+public:
+    Vec3 offset{0, 4.5f, -7};
+    void LateUpdate() override {
+        if (GameObject* runner = engine().scene().FindWithTag("Player")) {
+            Vec3 p = runner->transform().position();
+            transform().SetPosition({p.x * 0.6f, offset.y + std::max(0.0f, p.y - 0.8f), p.z + offset.z});
+        }
+    }
+};
+
 void BuildCamera(Scene& scene) {
     GameObject& cam = scene.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().SetPosition({0, 4.5f, -7});
     cam.transform().SetEulerAngles({18, 0, 0});
     cam.AddComponent<Camera>().fieldOfView = 75;
+    cam.AddComponent<TrailingCamera>();
 }
 
 void BuildMainScene(Scene& scene) {

@@ -1,6 +1,7 @@
 #include "game_support/game_fixture.h"
 
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/ui.h"
 #include "scene/game_scene.h"
@@ -42,6 +43,18 @@ void GameFixture::RunFrames(int frames) { automation_->RunFrames(frames); }
 
 void GameFixture::RunSeconds(float seconds) {
     automation_->RunFrames(int(seconds / Automation::kFrameSeconds + 0.5f));
+}
+
+std::string GameFixture::RunScript(const std::string& text) {
+    ScriptParse parsed = ParseScript(text, *fields_);
+    if (!parsed.error.empty()) {
+        ADD_FAILURE() << "script: " << parsed.error;
+        return {};
+    }
+    std::ostringstream out;
+    std::string error = automation_->Run(parsed.commands, out);
+    if (!error.empty()) ADD_FAILURE() << "script: " << error;
+    return out.str();
 }
 
 bool GameFixture::Press(const std::string& button) {

@@ -29,6 +29,9 @@ protected:
     void DoubleTap() { automation_->DoubleTap(); }
     bool Press(const std::string& button);
     std::string Dump() const { return automation_->Dump(); }
+    // Plays an automation script (the --script language); returns what it printed, or
+    // fails the test with the script's error.
+    std::string RunScript(const std::string& text);
 
     Engine& engine() { return *engine_; }
     Scene& scene() { return engine_->scene(); }

@@ -73,7 +73,8 @@ struct Store::Impl {
     // already seen it; a file that starts out empty needs everything written again.
     void Absorb(store_detail::Connection& c) {
         db = std::move(c.db);
-        for (store_detail::DiskRow& row : c.rows) entries.try_emplace(std::move(row.key), Entry{std::move(row.value)});
+        for (store_detail::DiskRow& row : c.rows)
+            entries.try_emplace(std::move(row.key), Entry{std::move(row.value)});
         if (c.outcome == ConnectOutcome::Created || c.outcome == ConnectOutcome::RecoveredDamaged) {
             for (auto& [key, entry] : entries) {
                 if (entry.present && !entry.dirty) {

@@ -1,0 +1,95 @@
+// The runner's per-frame step, its score and the landing contacts.
+#include <algorithm>
+
+#include "economy/Slideraxspeed.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "runner/Manageritem.h"
+#include "runner/Playermuving.h"
+#include "runner/run_rules.h"
+#include "screens/UImanager.h"
+#include "chase/veldemty.h"
+
+namespace sb {
+
+namespace {
+
+constexpr float kModelBelowRunner = 1;
+constexpr float kIdleResetSeconds = 20;
+constexpr float kIdleResetBeforeZ = 10;
+
+}  // namespace
+
+void Playermuving::Update() {
+    if (isplay) LiveStep();
+    else IdleStep();
+}
+
+void Playermuving::LiveStep() {
+    const float timeScale = engine().time().timeScale;
+    if (timeScale != 0) Getscore(timeScale);
+    transform().Translate({0, 0, speedmuving * engine().time().deltaTime()});
+
+    Vec3 p = Position();
+    const Vec3 before = p;
+    p.x = std::clamp(p.x, -3.5f, 3.5f);
+    p.y = std::clamp(p.y, 0.5f, 25.0f);
+    if (Manageritem::van) checkdie->transform().SetPosition(p);
+    if (p.y > 9) p.x = std::clamp(p.x, -2.5f, 2.5f);
+    if (Manageritem::baycoin || Manageritem::baylongcoin || delayleftright || Slideraxspeed::IntheuseingItem) {
+        p.x = std::clamp(p.x, -2.5f, 2.5f);
+        p.y = std::clamp(p.y, -2.5f, 15.0f);
+    }
+    if (p != before) SetPosition(p);
+
+    if (!Manageritem::van) {
+        downvan->SetActive(false);
+        if (GameObject* model = playermodol.get())
+            model->transform().SetPosition({p.x, p.y - kModelBelowRunner, p.z});
+    }
+}
+
+void Playermuving::IdleStep() {
+    Vec3 p = Position();
+    const Vec3 before = p;
+    if (p.y < 0.78f) p.y = 0.8f;
+    if (p.z < kIdleResetBeforeZ) {
+        timeagainanimation += engine().time().deltaTime();
+        if (timeagainanimation >= kIdleResetSeconds) {
+            playagainanimation();
+            timeagainanimation = 0;
+        }
+    }
+    p.x = std::clamp(p.x, -3.0f, 5.0f);
+    p.y = std::clamp(p.y, -2.0f, 4.0f);
+    if (p != before) SetPosition(p);
+}
+
+void Playermuving::Getscore(float value) {
+    UImanager::coinmuving = RunScore(Position().z, savethetranformcheckformuvingvoin, value);
+}
+
+// Landing: the floor gives the jump back and ends the jump pose. The other contacts
+// (obstacles, roofs, zones) come with the obstacles.
+void Playermuving::OnCollisionEnter(const Collision& c) {
+    alowjupm = true;
+    if (!isplay && !Slideraxspeed::IntheuseingItem) return;
+    if (c.gameObject && c.gameObject->CompareTag("wall")) runamin();
+}
+
+void Playermuving::OnCollisionStay(const Collision& c) {
+    if (!c.gameObject) return;
+    if (c.gameObject->CompareTag("wall") || c.gameObject->CompareTag("headship")) {
+        alowjupm = true;
+        runamin();
+    }
+}
+
+void Playermuving::runamin() {
+    Param("jump", false);
+    if (veldemty* chaser = veldemty::emtyplayer.get()) chaser->ExitJump();
+}
+
+void Playermuving::jupamin() { Param("jump", true); }
+
+}  // namespace sb

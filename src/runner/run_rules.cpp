@@ -1,0 +1,36 @@
+#include "runner/run_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sb {
+
+int RunScore(float z, float startZ, float timeScale) {
+    const float k = timeScale + 0.3f;
+    return int(3.0f * (z - startZ) * (k * k * k));
+}
+
+float NearestLane(float x) {
+    float best = kLaneLeft;
+    for (float lane : {kLaneMiddle, kLaneRight})
+        if (std::fabs(x - lane) < std::fabs(x - best)) best = lane;
+    return best;
+}
+
+namespace speed {
+
+float StartRampStep(float s) { return s <= 15 ? s + 1 : s; }
+float OnSwipeTowardMinusX(float s) { return s < 10 ? 15 : s; }
+float OnPaceStep(float s) { return s + 1.5f; }
+float OnLongJetpackStart(float s) { return s + 13; }
+float OnLongJetpackCruise(float) { return 30; }
+float OnLongJetpackEnd(float s) { return s >= 22 ? s - 12 : s; }
+float OnBurstStart(float s) { return std::max(std::max(s, 15.0f) * 2, 30.0f); }
+float OnBurstEnd(float s) { return std::max(s / 2, 15.0f); }
+float OnPause(float) { return 0; }
+float OnResume(bool longFlight) { return longFlight ? 28 : 15; }
+float OnNewRun(float) { return 15; }
+
+}  // namespace speed
+
+}  // namespace sb

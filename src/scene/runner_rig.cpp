@@ -1,0 +1,122 @@
+#include "scene/runner_rig.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "art/poses.h"
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "platform/render_system.h"
+#include "platform/scene.h"
+
+namespace sb {
+
+namespace {
+
+constexpr float kPoseBlendSeconds = 0.12f;
+constexpr const char* kRootName = "rig";
+
+constexpr std::array<const char*, 18> kParameterNames = {
+    "play", "again", "die", "jump", "down", "nam", "downhavevan", "muvinftoright", "muvingtolef",
+    "phaitruot", "traitruot", "cash", "cut", "touchship", "rungiay", "van", "bay", "flylong"};
+
+std::string MeshName(const RigDesc& rig, int bone) { return rig.name + "_" + rig.bones[bone].name; }
+
+// Bone lengths and rest offsets of a look, without the meshes.
+RigDesc SkeletonOf(CharacterLook look) {
+    RigDesc rig = BuildCharacter(look);
+    for (Bone& b : rig.bones) b.mesh = {};
+    return rig;
+}
+
+// What one animated character remembers between frames.
+struct PoseDriver {
+    RigDesc rig;
+    std::array<Ref<GameObject>, kBoneCount> bones;
+    PoseKind kind = PoseKind::Idle;
+    float kindTime = 0;   // seconds in the current pose
+    Pose shown;           // last pose put on the bones
+    Pose fadeFrom;        // what was shown when the pose changed
+    float fade = 1;       // 0 right after a change, 1 once eased in
+    bool first = true;
+
+    void Step(Animator& animator, float dt) {
+        AnimParams params;
+        for (const char* name : kParameterNames) params.Set(name, animator.GetBool(name));
+        const PoseKind wanted = SelectPose(params);
+        if (first || wanted != kind) {
+            fadeFrom = shown;
+            fade = first ? 1.0f : 0.0f;
+            kind = wanted;
+            kindTime = 0;
+            first = false;
+        } else {
+            kindTime += dt;
+        }
+        if (fade < 1) fade = std::min(1.0f, fade + dt / kPoseBlendSeconds);
+        const Pose target = EvaluatePose(kind, kindTime);
+        shown = fade < 1 ? BlendPoses(fadeFrom, target, fade) : target;
+        const auto locals = PoseLocalTransforms(rig, shown);
+        for (int i = 0; i < kBoneCount; ++i) {
+            if (GameObject* bone = bones[i].get()) {
+                bone->transform().SetLocalPosition(locals[i].position);
+                bone->transform().SetLocalRotation(locals[i].rotation);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void RegisterRigMeshes(Engine& engine, CharacterLook look) {
+    RigDesc rig = BuildCharacter(look);
+    for (int i = 0; i < kBoneCount; ++i) {
+        if (rig.bones[i].mesh.vertices.empty()) continue;
+        const std::string name = MeshName(rig, i);
+        if (engine.meshes().Find(name) != kNoMesh) continue;
+        rig.bones[i].mesh.name = name;
+        engine.meshes().Add(std::move(rig.bones[i].mesh));
+    }
+}
+
+RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,
+                           Vec3 localPosition, Vec3 facing) {
+    auto driver = std::make_shared<PoseDriver>();
+    driver->rig = SkeletonOf(look);
+    const RigDesc& rig = driver->rig;
+
+    GameObject& model = scene.CreateObject(name, parent);
+    model.transform().SetLocalPosition(localPosition);
+    model.transform().SetLocalEulerAngles(facing);
+    GameObject& root = scene.CreateObject(kRootName, &model.transform());
+    root.transform().SetLocalEulerAngles({0, 180, 0});
+
+    const MeshLibrary& meshes = scene.engine().meshes();
+    std::array<GameObject*, kBoneCount> made{};
+    for (int i = 0; i < kBoneCount; ++i) {
+        const Bone& b = rig.bones[i];
+        Transform* up = b.parent < 0 ? &root.transform() : &made[b.parent]->transform();
+        GameObject& bone = scene.CreateObject(b.name, up);
+        bone.transform().SetLocalPosition(b.restOffset);
+        if (MeshId id = meshes.Find(MeshName(rig, i)); id != kNoMesh) bone.AddComponent<MeshRenderer>().mesh = id;
+        made[i] = &bone;
+        driver->bones[i] = &bone;
+    }
+
+    auto controller = std::make_shared<AnimatorController>();
+    AnimationClip clip;
+    clip.name = name + " poses";
+    clip.length = 1;
+    clip.procedural = [driver](Animator& a, float, float dt) { driver->Step(a, dt); };
+    controller->AddState("poses", std::move(clip)).loop = true;
+    model.AddComponent<Animator>().SetController(controller);
+    return {&model, &root};
+}
+
+GameObject& RigBone(const RigObjects& rig, BoneId bone) {
+    return *rig.root->FindDeep(kBoneNames[BoneIndex(bone)]);
+}
+
+}  // namespace sb
