@@ -84,6 +84,17 @@ void ListSharedFields(SharedFieldTable& fields) {
     fields.Add("Makesupway.isnewgame", &Makesupway::isnewgame);
     fields.Add("Makesupway.checkshowx", &Makesupway::checkshowx);
     fields.AddComputed("Makesupway.makemap", [] { return FieldValue(bool(Makesupway::makemap)); });
+    // The generator's own state, for automation: slot, last pattern, pool cursor, what is out.
+    auto generator = [](auto read) {
+        return [read] { const Makesupway* m = Makesupway::makemap.get(); return FieldValue(m ? read(*m) : 0); };
+    };
+    fields.AddComputed("Makesupway.valueofmap", generator([](const Makesupway& m) { return m.valueofmap; }));
+    fields.AddComputed("Makesupway.lasrandum", generator([](const Makesupway& m) { return m.lasrandum; }));
+    fields.AddComputed("Makesupway.valuecoinintance", generator([](const Makesupway& m) { return m.valuecoinintance; }));
+    fields.AddComputed("Makesupway.chunkCursor", generator([](const Makesupway& m) { return int(m.location.z); }));
+    fields.AddComputed("Makesupway.activeObstacles", generator([](const Makesupway& m) { return m.ActiveObstacleCount(); }));
+    fields.AddComputed("Makesupway.activeCoins", generator([](const Makesupway& m) { return m.ActiveCoinCount(); }));
+    fields.AddComputed("Makesupway.activePowerUps", generator([](const Makesupway& m) { return m.ActivePowerUpCount(); }));
     fields.AddComputed("goodCPU.intance", [] { return FieldValue(bool(goodCPU::intance)); });
 }
 

@@ -1,0 +1,167 @@
+// Obstacle, pickup and track-bed meshes built from the art kit's parts.
+#include "scene/track_meshes.h"
+
+#include <cmath>
+
+#include "art/meshes.h"
+#include "art/palette.h"
+#include "scene/track_layout.h"
+
+namespace sb {
+
+using namespace art;
+using namespace track_layout;
+
+namespace {
+
+constexpr float kSleeperSpacing = 0.8f;
+// Train bodies stand this far above the floor top, so their roofs come out at roof height.
+constexpr float kTrainLift = kTrainBottom - kFloorTop;
+constexpr float kPierHalfWidth = 1.0f;
+constexpr float kPierHalfDepth = 0.8f;
+
+}  // namespace
+
+MeshData MakeTrackBedMesh(float length) {
+    MeshBuilder b("track_bed");
+    b.Append(MakeFloorMesh(length, kBedWidth));
+    const MeshData sleeper = MakeSleeperMesh();
+    const MeshData rail = MakeRailMesh(length);
+    for (float x : kLaneX) {
+        for (float z = kSleeperSpacing * 0.5f; z < length; z += kSleeperSpacing) b.Append(sleeper, {{x, 0, z}});
+        b.Append(rail, {{x, 0, 0}});
+    }
+    // Low concrete kerbs hold the gravel in; the walls proper are invisible.
+    const Color kerb = Color::Hex(0xcfc8bb);
+    for (float sx : {-1.0f, 1.0f}) {
+        b.AddBox({sx * (kBedWidth * 0.5f + 0.2f), 0.12f, length * 0.5f}, {0.4f, 0.5f, length}, kerb);
+        b.AddBox({sx * (kBedWidth * 0.5f + 0.2f), 0.38f, length * 0.5f}, {0.46f, 0.06f, length}, Shade(kerb, 1.08f));
+    }
+    return b.Take();
+}
+
+MeshData MakeTrainMesh(Color body) {
+    MeshBuilder b("track_train");
+    b.Append(MakeTrainCarMesh(body), {{0, kTrainLift, 0}});
+    return b.Take();
+}
+
+MeshData MakeLocoMesh() {
+    // A bright yellow loco with its lights on: the one kind of train that comes at you.
+    MeshBuilder b("track_loco");
+    const Color paint = Color::Hex(0xffc21a), stripe = kRed, skirt = kDarkGrey;
+    b.Append(MakeTrainCarMesh(paint), {{0, kTrainLift, 0}});
+    const float skirtTop = kTrainLift + 0.62f, skirtBottom = -0.3f;
+    for (float sx : {-1.0f, 1.0f})
+        b.AddBox({sx * 1.1f, (skirtTop + skirtBottom) * 0.5f, 0}, {0.06f, skirtTop - skirtBottom, 7.4f}, skirt);
+    // Cow-catcher and a red warning chevron on the front, which faces the runner (-z).
+    b.AddWedge({0, skirtBottom, -4.5f}, 2.1f, skirtTop - skirtBottom, 0.6f, skirt);
+    for (float y : {kTrainLift + 1.0f, kTrainLift + 1.45f})
+        b.AddBox({0, y, -4.0f}, {2.1f, 0.14f, 0.06f}, stripe);
+    for (float sx : {-0.7f, 0.7f}) {
+        b.AddDisc({sx, kTrainLift + 1.12f, -4.06f}, 0.2f, 0.06f, kHeadlight, {}, 10);
+        b.AddDisc({sx, kTrainLift + 1.12f, -4.09f}, 0.12f, 0.02f, kWhite, {}, 8);
+    }
+    b.AddBox({0, kTrainLift + 2.86f, -3.2f}, {0.9f, 0.14f, 0.5f}, kOrange);  // roof beacon
+    return b.Take();
+}
+
+MeshData MakeRampMesh() {
+    MeshBuilder b("track_ramp");
+    b.Append(MakeRampCarMesh(), {{0, kTrainLift, 0}});
+    // A steel lip so the slope starts on the rails.
+    b.AddWedge({0, 0.1f, -4.6f}, 2.1f, kTrainLift - 0.1f, 0.6f, kSteel);
+    return b.Take();
+}
+
+MeshData MakeBarrierOnBlocksMesh(int kind) {
+    MeshBuilder b("track_barrier");
+    const float lift = -kFloorTop;  // the bars hang at their design heights above y 0
+    b.Append(MakeBarrierMesh(BarrierKind(kind)), {{0, lift, 0}});
+    for (float sx : {-1.0f, 1.0f}) b.AddBox({sx * (kBarrierWidth * 0.5f - 0.1f), lift * 0.5f, 0}, {0.32f, lift, 0.7f}, kConcrete);
+    return b.Take();
+}
+
+MeshData MakePoleMesh() {
+    MeshBuilder b("track_pole");
+    b.Append(MakePowerPoleMesh());
+    b.AddBox({0, 0.2f, 0}, {0.5f, 0.4f, 0.5f}, kConcrete);  // footing
+    // Yellow-black band at eye height so the pole between the lanes catches the eye.
+    for (int i = 0; i < 4; ++i)
+        b.AddCylinder({0, 1.1f + 0.2f * float(i), 0}, 0.155f, 0.2f, i % 2 == 0 ? kYellow : kBlack, {}, 8, false);
+    return b.Take();
+}
+
+MeshData MakePoleLampMesh() {
+    MeshBuilder b("track_pole_lamp");
+    b.AddSphere({0, 0, 0}, 0.16f, kRed, 1);
+    b.AddSphere({0, 0, 0}, 0.1f, Color::Hex(0xffb3a0), 0);
+    return b.Take();
+}
+
+MeshData MakeBridgeWithPierMesh(int pierLane) {
+    MeshBuilder b("track_bridge");
+    b.Append(MakeBridgeMesh());
+    if (pierLane != 0) {
+        const float x = kLaneX[pierLane < 0 ? 0 : 2];
+        const float top = kBridgeClearance;
+        const Color brick = Color::Hex(0xb8643f);
+        b.AddBox({x, top * 0.5f, 0}, {kPierHalfWidth * 2, top, kPierHalfDepth * 2}, brick);
+        for (float y = 0.6f; y < top; y += 0.6f)  // mortar courses
+            b.AddBox({x, y, 0}, {kPierHalfWidth * 2 + 0.02f, 0.05f, kPierHalfDepth * 2 + 0.02f}, Shade(brick, 0.8f));
+        for (int i = 0; i < 5; ++i)  // hazard stripes on the face toward the runner
+            b.AddBox({x - 0.8f + 0.4f * float(i), 0.7f, -kPierHalfDepth - 0.02f}, {0.2f, 1.2f, 0.04f},
+                     i % 2 == 0 ? kYellow : kBlack);
+    }
+    return b.Take();
+}
+
+MeshData MakePickupHaloMesh() {
+    MeshBuilder b("track_pickup_halo");
+    b.AddTorus({}, 0.62f, 0.045f, kWhite, Quat::AngleAxis(90, Vec3::Right()), 20, 4);
+    return b.Take();
+}
+
+void RegisterTrackMeshes(MeshLibrary& meshes) {
+    auto add = [&](const char* name, MeshData mesh) {
+        mesh.name = name;
+        meshes.Add(std::move(mesh));
+    };
+    add(track_mesh::kCoin, MakeCoinMesh());
+    for (int i = 0; i < 3; ++i) {
+        add(track_mesh::kTrainA[i], MakeTrainMesh(TrainCarColor(i * 2)));
+        add(track_mesh::kTrainB[i], MakeTrainMesh(TrainCarColor(i * 2 + 1)));
+    }
+    add(track_mesh::kLoco, MakeLocoMesh());
+    add(track_mesh::kRamp, MakeRampMesh());
+    add(track_mesh::kBarrierLow, MakeBarrierOnBlocksMesh(0));
+    add(track_mesh::kBarrierMid, MakeBarrierOnBlocksMesh(1));
+    add(track_mesh::kBarrierHigh, MakeBarrierOnBlocksMesh(2));
+    add(track_mesh::kPole, MakePoleMesh());
+    add(track_mesh::kPoleLamp, MakePoleLampMesh());
+    add(track_mesh::kBridge, MakeBridgeWithPierMesh(0));
+    add(track_mesh::kBridgePierLeft, MakeBridgeWithPierMesh(-1));
+    add(track_mesh::kBridgePierRight, MakeBridgeWithPierMesh(1));
+    add(track_mesh::kPickupHalo, MakePickupHaloMesh());
+    add(track_mesh::kPickupJetpack, MakePickupMesh(PickupKind::Jetpack));
+    add(track_mesh::kPickupRocket, MakePickupMesh(PickupKind::LongJetpack));
+    add(track_mesh::kPickupSneakers, MakePickupMesh(PickupKind::SuperSneakers));
+    add(track_mesh::kPickupMagnet, MakePickupMesh(PickupKind::CoinMagnet));
+    add(track_mesh::kPickupDoubleCoins, MakePickupMesh(PickupKind::DoubleCoins));
+    add(track_mesh::kPickupHoverboard, MakePickupMesh(PickupKind::Hoverboard));
+    add(track_mesh::kPickupBox, MakePickupMesh(PickupKind::MysteryBox));
+    add(track_mesh::kPickupKey, MakePickupMesh(PickupKind::Key));
+    add(track_mesh::kBed80, MakeTrackBedMesh(kChunkLength));
+    add(track_mesh::kBed40, MakeTrackBedMesh(kShortPieceLength));
+    add(track_mesh::kTunnel, MakeTunnelMesh(kChunkLength));
+    add(track_mesh::kWindmillSails, MakeWindmillSailsMesh());
+    add(track_mesh::kSceneryMap1, MakeSuburbScenery(kChunkLength, 11));
+    add(track_mesh::kSceneryMap2, MakeParkScenery(kChunkLength, 23));
+    add(track_mesh::kSceneryTunnel, MakeTunnelScenery(kChunkLength));
+    add(track_mesh::kSceneryMap5, MakeTownScenery(kChunkLength, 37));
+    add(track_mesh::kSceneryMap4, MakeFieldsScenery(kChunkLength, 41));
+    add(track_mesh::kSceneryShort, MakeShortPieceScenery(kShortPieceLength, 53));
+    add(track_mesh::kTutorial, MakeTutorialScenery());
+}
+
+}  // namespace sb

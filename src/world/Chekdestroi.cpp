@@ -1,0 +1,83 @@
+#include "world/Chekdestroi.h"
+
+#include "platform/engine.h"
+#include "runner/Manageritem.h"
+#include "runner/Playermuving.h"
+#include "world/coin_rows.h"
+#include "world/flight_end.h"
+
+namespace sb {
+
+namespace {
+constexpr float kSpinDegreesPerSecond = 150;
+constexpr float kPullForwardFactor = 4;   // a coin behind the runner catches up fast
+constexpr float kPullBackwardFactor = 2;
+}  // namespace
+
+void ShowPoolCoin(GameObject& coin) {
+    coin.SetActive(true);
+    if (coin.transform().childCount() > 0) coin.transform().GetChild(0).gameObject().SetActive(true);
+    if (Chekdestroi* c = coin.GetComponent<Chekdestroi>()) c->SetEnabled(true);
+}
+
+void Chekdestroi::Start() {
+    alow = true;
+    if (!gameObject().CompareTag("coin")) return;
+    if (Transform* body = transform().Find("Coincon")) coin = &body->gameObject();
+    StartRoutine(StartSpinning());
+}
+
+void Chekdestroi::OnEnable() {
+    // A coin hidden before its spin began would otherwise stand still for good.
+    if (alow && !rotaychidcoi && gameObject().CompareTag("coin")) StartRoutine(StartSpinning());
+}
+
+Routine Chekdestroi::StartSpinning() {
+    co_await Wait(engine().random().Range(0.0f, 1.0f));
+    rotaychidcoi = true;
+}
+
+void Chekdestroi::Update() {
+    if (!Playermuving::player) return;
+    if (!gameObject().CompareTag("coin")) return;
+    checkalloject();
+    if (rotaychidcoi) coin->transform().Rotate({0, kSpinDegreesPerSecond * engine().time().deltaTime(), 0});
+}
+
+void Chekdestroi::checkalloject() {
+    Playermuving& runner = *Playermuving::player;
+    const float runnerZ = runner.transform().position().z;
+    const float z = transform().position().z;
+    const std::string& name = gameObject().name;
+    if (name == "coinendtem2") {
+        if (z < runnerZ) {
+            StartLongFlightEnd(runner);
+            gameObject().SetActive(false);
+        }
+        return;
+    }
+    if (name == "coinend") {
+        if (z < runnerZ) {
+            StartFlightEnd(runner);
+            gameObject().SetActive(false);
+        }
+        return;
+    }
+    if (Manageritem::hutcoin && MagnetPulls(transform().position(), runner.transform().position())) muvingcointoplayer();
+}
+
+void Chekdestroi::muvingcointoplayer() {
+    speed = NextPullSpeed(speed, Manageritem::baylongcoin);
+    const float step = speed * engine().time().deltaTime();
+    Transform& t = transform();
+    auto runner = [] { return Playermuving::player->transform().position(); };
+    // Each test sees the move made by the one before it.
+    if (t.position().z < runner().z) t.Translate({0, 0, kPullForwardFactor * step});
+    if (t.position().z > runner().z) t.Translate({0, 0, -kPullBackwardFactor * step});
+    if (t.position().x < runner().x) t.Translate({step, 0, 0});
+    if (t.position().x > runner().x) t.Translate({-step, 0, 0});
+    if (t.position().y < runner().y) t.Translate({0, step, 0});
+    if (t.position().y > runner().y) t.Translate({0, -step, 0});
+}
+
+}  // namespace sb

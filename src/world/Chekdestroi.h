@@ -1,0 +1,32 @@
+#pragma once
+// A pooled coin on the track: its spin, the coin magnet's pull, and the two trail end markers
+// that end a jetpack flight once the runner has passed them.
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/ref.h"
+
+namespace sb {
+
+class Chekdestroi : public Behaviour {
+public:
+    Ref<GameObject> coin;  // the spinning body "Coincon"
+    bool rotaychidcoi = false;
+    float speed = 10;  // magnet pull, units per second
+    bool alow = false;
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void checkalloject();
+    void muvingcointoplayer();
+
+private:
+    Routine StartSpinning();
+};
+
+// A pool coin handed out again comes back whole: active, its body shown and its behaviour on,
+// whatever a pickup or the culling did to it before.
+void ShowPoolCoin(GameObject& coin);
+
+}  // namespace sb
