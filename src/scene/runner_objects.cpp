@@ -13,14 +13,12 @@ void RegisterRunnerAssets(Engine& engine) {
     for (CharacterLook look : {CharacterLook::Boy, CharacterLook::Girl, CharacterLook::Bear})
         RegisterRigMeshes(engine, look);
     RegisterRunnerGearMeshes(engine);
-    RegisterStandInFloorMeshes(engine);
     RegisterRunnerClips(engine);
 }
 
 void BuildRunnerObjects(Scene& scene) {
     // Saved progress first: everything after it may read the store in its set-up.
     scene.CreateObject("managerdata").AddComponent<managerdata>();
-    BuildStandInFloorIfMissing(scene);
     BuildRunner(scene);
     BuildSoundManager(scene);
     GameObject& touch = scene.CreateObject("input");

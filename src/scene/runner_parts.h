@@ -8,16 +8,10 @@ class Engine;
 class GameObject;
 class Scene;
 
-// Meshes of the runner's gear: boards, sneakers, magnet, jetpacks, the pickup flash and
-// the stand-in floor.
+// Meshes of the runner's gear: boards, sneakers, magnet, jetpacks and the pickup flash.
 void RegisterRunnerGearMeshes(Engine& engine);
 // The game's synthesised sound clips, once.
 void RegisterRunnerClips(Engine& engine);
-
-void RegisterStandInFloorMeshes(Engine& engine);
-// A long plain floor tagged "wall" to run on, for as long as the track brings none
-// (no object named "track floor" in the scene).
-void BuildStandInFloorIfMissing(Scene& scene);
 
 // The sound manager with its eleven slots, each an AudioSource with its clip.
 GameObject& BuildSoundManager(Scene& scene);

@@ -1,4 +1,5 @@
 // A save that has returned survives the process being killed right after, wherever the kill lands.
+#include <filesystem>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -97,6 +98,11 @@ TEST(StoreKill, SavesThatReturnedSurviveKill) {
             ASSERT_FALSE(stalled) << "the child stopped reporting";
             ASSERT_TRUE(WIFSIGNALED(status)) << "the child finished before it was killed";
 
+            if (!std::filesystem::exists(path)) {
+                // Killed before it made the file: fine, as long as no save had returned.
+                EXPECT_LT(lastReported, 0) << "a save returned but there is no file";
+                continue;
+            }
             EXPECT_EQ(PragmaText(path, "PRAGMA integrity_check"), "ok");
             LogCapture log;
             StoreOpenResult reopened = Store::Open(path);
