@@ -3,7 +3,7 @@
 // shows where it is.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <vector>
 
 #include "runner_fixture.h"
@@ -17,13 +17,14 @@ struct RunnerSample {
 
 // The runner's position and velocity from every dump line the script printed.
 std::vector<RunnerSample> Samples(const std::string& out) {
-    static const std::regex pattern(
-        R"re("runner":\{"position":\[([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\],"velocity":\[([-0-9.e]+),([-0-9.e]+),([-0-9.e]+)\])re");
+    static const std::string key = "\"runner\":{\"position\":[";
     std::vector<RunnerSample> found;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), pattern); it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        auto f = [&](int i) { return std::stof(m[i].str()); };
-        found.push_back({{f(1), f(2), f(3)}, {f(4), f(5), f(6)}});
+    for (size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + 1)) {
+        float v[6];
+        // The dump writes numbers with %.9g, which sscanf reads back as written.
+        int n = std::sscanf(out.c_str() + at + key.size(), "%f,%f,%f],\"velocity\":[%f,%f,%f]", &v[0], &v[1],
+                            &v[2], &v[3], &v[4], &v[5]);
+        if (n == 6) found.push_back({{v[0], v[1], v[2]}, {v[3], v[4], v[5]}});
     }
     return found;
 }
