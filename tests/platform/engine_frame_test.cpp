@@ -40,8 +40,8 @@ public:
 };
 
 TEST(EngineFrame, HandlersRunInFrameOrder) {
+    Journal j;  // outlives the engine, whose teardown still reports to it
     Engine engine;
-    Journal j;
     GameObject& go = engine.scene().CreateObject("recorder");
     go.AddComponent<Recorder>(j);
     EXPECT_EQ(j.lines, (std::vector<std::string>{"awake", "enable"}));
