@@ -48,9 +48,8 @@ int RunWindowed(const Options& o) {
     std::unique_ptr<DesktopBackend> backend = DesktopBackend::Create(desk, error);
     if (!backend) {
         std::fprintf(stderr,
-                     "switchback: cannot open a window (%s).\n"
-                     "Run it on a desktop with a display, under xvfb-run, or without a window:\n"
-                     "  switchback --headless\n",
+                     "switchback: cannot open a window: %s\n"
+                     "To run without a window: switchback --headless (./dev play --headless)\n",
                      error.c_str());
         return 1;
     }
