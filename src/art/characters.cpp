@@ -1,3 +1,4 @@
+#include <algorithm>
 // The four characters: a shared skeleton dressed differently per look.
 #include <cmath>
 
@@ -210,6 +211,48 @@ RigDesc BuildCharacter(CharacterLook look) {
         rig.bones.push_back(std::move(bone));
     }
     return rig;
+}
+
+}  // namespace sb
+
+namespace sb {
+
+MeshData MergeRigMesh(const RigDesc& rig) {
+    MeshData merged;
+    merged.name = rig.name + "_skinned";
+    for (size_t b = 0; b < rig.bones.size(); ++b) {
+        const MeshData& part = rig.bones[b].mesh;
+        uint32_t base = uint32_t(merged.vertices.size());
+        for (Vertex v : part.vertices) {
+            v.bone = uint8_t(b);
+            merged.vertices.push_back(v);
+        }
+        if (part.indices.empty()) {
+            for (uint32_t i = 0; i < part.vertices.size(); ++i) merged.indices.push_back(base + i);
+        } else {
+            for (uint32_t i : part.indices) merged.indices.push_back(base + i);
+        }
+    }
+    // Culling needs the figure's extent, not the parts piled at their joints: take the
+    // rest pose and leave room for limbs that swing out of it.
+    std::vector<Vec3> joint(rig.bones.size());
+    bool any = false;
+    for (size_t b = 0; b < rig.bones.size(); ++b) {
+        const Bone& bone = rig.bones[b];
+        joint[b] = (bone.parent >= 0 ? joint[size_t(bone.parent)] : Vec3{}) + bone.restOffset;
+        for (const Vertex& v : bone.mesh.vertices) {
+            Vec3 p = joint[b] + v.position;
+            if (!any) { merged.boundsMin = merged.boundsMax = p; any = true; }
+            for (int i = 0; i < 3; ++i) {
+                merged.boundsMin[i] = std::min(merged.boundsMin[i], p[i]);
+                merged.boundsMax[i] = std::max(merged.boundsMax[i], p[i]);
+            }
+        }
+    }
+    constexpr float kSwing = 0.6f;
+    merged.boundsMin -= Vec3{kSwing, kSwing, kSwing};
+    merged.boundsMax += Vec3{kSwing, kSwing, kSwing};
+    return merged;
 }
 
 }  // namespace sb

@@ -58,4 +58,8 @@ struct RigDesc {
 // Runners are about 1.8 tall; the chaser is built 1.12 times larger.
 RigDesc BuildCharacter(CharacterLook look);
 
+// Every bone's part in one mesh for rigid skinning: vertices keep their bone's own frame
+// and carry the bone's index, so a renderer poses them with one matrix per bone.
+MeshData MergeRigMesh(const RigDesc& rig);
+
 }  // namespace sb

@@ -5,7 +5,8 @@
 namespace sb {
 
 MeshId MeshLibrary::Add(MeshData mesh) {
-    ComputeBounds(mesh);
+    // Bounds a builder set on purpose (a skinned figure's posed extent) are kept.
+    if (mesh.boundsMin == mesh.boundsMax) ComputeBounds(mesh);
     meshes_.push_back(std::move(mesh));
     return static_cast<MeshId>(meshes_.size() - 1);
 }

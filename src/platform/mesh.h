@@ -13,6 +13,9 @@ struct Vertex {
     Vec3 position;
     Vec3 normal;
     Color color;
+    // For skinned meshes: the bone whose matrix moves this vertex (each vertex follows
+    // one bone rigidly); 0 elsewhere.
+    uint8_t bone = 0;
 };
 
 struct MeshData {

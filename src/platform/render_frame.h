@@ -34,11 +34,18 @@ struct Environment {
     float fogEnd = 260;
 };
 
+// Bones one skinned draw may carry.
+constexpr int kMaxSkinBones = 24;
+
 struct DrawItem {
     MeshId mesh = kNoMesh;
     Mat4 world;
     Color tint{1, 1, 1, 1};  // multiplies the vertex colours
     int layer = 0;
+    // A skinned item: its vertices move by RenderFrame::bones[firstBone + vertex.bone],
+    // each relative to `world`. boneCount 0 means a plain mesh.
+    uint32_t firstBone = 0;
+    uint32_t boneCount = 0;
 };
 
 struct BlobShadow {
@@ -77,6 +84,7 @@ struct RenderFrame {
     CameraView camera;
     Environment environment;
     std::vector<DrawItem> items;
+    std::vector<Mat4> bones;  // palettes of the skinned items
     std::vector<BlobShadow> shadows;
     std::vector<UiCommand> ui;  // drawn in order, after the 3D scene
 };

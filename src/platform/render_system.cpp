@@ -14,6 +14,21 @@ void MeshRenderer::EngineActiveChanged(bool active) {
     else rs.Remove(*this);
 }
 
+void SkinnedMeshRenderer::EngineActiveChanged(bool active) {
+    auto& list = engine().rendering().skinned_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (active) list.push_back(this);
+}
+
+Mat4 RenderSystem::RelativeMatrix(const Transform& root, const Transform& bone) {
+    Mat4 m;
+    for (const Transform* t = &bone; t != &root; t = t->parent()) {
+        if (!t) return Mat4::Identity();
+        m = Mat4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * m;
+    }
+    return m;
+}
+
 void RenderSystem::Add(MeshRenderer& r) {
     if (r.slot_ != ~size_t(0)) return;
     r.slot_ = renderers_.size();
@@ -142,6 +157,20 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
         item.world = r->transform().LocalToWorld();
         item.tint = r->tint;
         item.layer = r->gameObject().layer;
+        frame.items.push_back(item);
+    }
+    frame.bones.clear();
+    for (const SkinnedMeshRenderer* r : skinned_) {
+        if (r->mesh == kNoMesh || r->bones.empty() || r->bones.size() > size_t(kMaxSkinBones)) continue;
+        DrawItem item;
+        item.mesh = r->mesh;
+        item.world = r->transform().LocalToWorld();
+        item.tint = r->tint;
+        item.layer = r->gameObject().layer;
+        item.firstBone = uint32_t(frame.bones.size());
+        item.boneCount = uint32_t(r->bones.size());
+        for (const Ref<GameObject>& b : r->bones)
+            frame.bones.push_back(b ? RelativeMatrix(r->transform(), b.get()->transform()) : Mat4::Identity());
         frame.items.push_back(item);
     }
     for (GameObject* root : engine_.scene().roots()) {

@@ -27,6 +27,18 @@ private:
     size_t slot_ = ~size_t(0);
 };
 
+// One mesh for a whole jointed figure: each vertex follows one of `bones` (objects under
+// this one), so a character is a single draw however many joints it has.
+class SkinnedMeshRenderer final : public Behaviour {
+public:
+    MeshId mesh = kNoMesh;
+    Color tint{1, 1, 1, 1};
+    std::vector<Ref<GameObject>> bones;  // by the vertices' bone index
+
+protected:
+    void EngineActiveChanged(bool active) override;
+};
+
 class Camera final : public Behaviour {
 public:
     float fieldOfView = 75;
@@ -66,12 +78,16 @@ public:
     Camera* mainCamera() const;
 
     void BuildFrame(RenderFrame& frame) const;
+    // A bone's pose relative to `root`, composed from the local poses between them;
+    // identity when `bone` is not below `root`.
+    static Mat4 RelativeMatrix(const Transform& root, const Transform& bone);
     // Tells listeners on objects whose renderer came into or left the main camera's view.
     void UpdateVisibility();
     size_t activeRendererCount() const { return renderers_.size(); }
 
 private:
     friend class MeshRenderer;
+    friend class SkinnedMeshRenderer;
     friend class Camera;
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);
@@ -80,6 +96,7 @@ private:
     Engine& engine_;
     Environment environment_;
     std::vector<MeshRenderer*> renderers_;
+    std::vector<SkinnedMeshRenderer*> skinned_;
     std::vector<Camera*> cameras_;  // active ones, in the order they became active
 };
 

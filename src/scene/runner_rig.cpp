@@ -22,7 +22,6 @@ constexpr std::array<const char*, 18> kParameterNames = {
     "play", "again", "die", "jump", "down", "nam", "downhavevan", "muvinftoright", "muvingtolef",
     "phaitruot", "traitruot", "cash", "cut", "touchship", "rungiay", "van", "bay", "flylong"};
 
-std::string MeshName(const RigDesc& rig, int bone) { return rig.name + "_" + rig.bones[bone].name; }
 
 // Bone lengths and rest offsets of a look, without the meshes.
 RigDesc SkeletonOf(CharacterLook look) {
@@ -72,13 +71,8 @@ struct PoseDriver {
 
 void RegisterRigMeshes(Engine& engine, CharacterLook look) {
     RigDesc rig = BuildCharacter(look);
-    for (int i = 0; i < kBoneCount; ++i) {
-        if (rig.bones[i].mesh.vertices.empty()) continue;
-        const std::string name = MeshName(rig, i);
-        if (engine.meshes().Find(name) != kNoMesh) continue;
-        rig.bones[i].mesh.name = name;
-        engine.meshes().Add(std::move(rig.bones[i].mesh));
-    }
+    MeshData merged = MergeRigMesh(rig);
+    if (engine.meshes().Find(merged.name) == kNoMesh) engine.meshes().Add(std::move(merged));
 }
 
 RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,
@@ -93,17 +87,19 @@ RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook 
     GameObject& root = scene.CreateObject(kRootName, &model.transform());
     root.transform().SetLocalEulerAngles({0, 180, 0});
 
-    const MeshLibrary& meshes = scene.engine().meshes();
     std::array<GameObject*, kBoneCount> made{};
     for (int i = 0; i < kBoneCount; ++i) {
         const Bone& b = rig.bones[i];
         Transform* up = b.parent < 0 ? &root.transform() : &made[b.parent]->transform();
         GameObject& bone = scene.CreateObject(b.name, up);
         bone.transform().SetLocalPosition(b.restOffset);
-        if (MeshId id = meshes.Find(MeshName(rig, i)); id != kNoMesh) bone.AddComponent<MeshRenderer>().mesh = id;
         made[i] = &bone;
         driver->bones[i] = &bone;
     }
+    // The whole figure is one skinned mesh on its root, moved by the bone objects.
+    auto& skin = root.AddComponent<SkinnedMeshRenderer>();
+    skin.mesh = scene.engine().meshes().Find(rig.name + "_skinned");
+    for (GameObject* bone : made) skin.bones.emplace_back(bone);
 
     auto controller = std::make_shared<AnimatorController>();
     AnimationClip clip;

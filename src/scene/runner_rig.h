@@ -1,6 +1,6 @@
 #pragma once
-// Jointed characters in the scene: one object per bone with its own mesh, posed every
-// frame by an animator whose procedural clip picks the pose from the animator's bool
+// Jointed characters in the scene: one object per bone, drawn as one skinned mesh on the
+// rig's root, posed every frame by an animator whose procedural clip picks the pose from the animator's bool
 // parameters (the art kit's SelectPose) and eases from one pose into the next.
 #include <string>
 
@@ -13,7 +13,7 @@ class GameObject;
 class Scene;
 class Transform;
 
-// Adds the look's bone meshes to the engine's library once ("girl_hips" …).
+// Adds the look's skinned figure to the engine's library once ("girl_skinned" …).
 void RegisterRigMeshes(Engine& engine, CharacterLook look);
 
 struct RigObjects {

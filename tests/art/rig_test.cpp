@@ -116,3 +116,29 @@ TEST(Rig, ChaserIsBiggerThanEveryRunner) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+TEST(MergedRig, EveryPartKeepsItsBoneAndTheBoundsCoverTheFigure) {
+    for (CharacterLook look : {CharacterLook::Boy, CharacterLook::Girl, CharacterLook::Bear, CharacterLook::Chaser}) {
+        RigDesc rig = BuildCharacter(look);
+        MeshData merged = MergeRigMesh(rig);
+        size_t expected = 0;
+        for (const Bone& b : rig.bones) expected += b.mesh.vertices.size();
+        ASSERT_EQ(merged.vertices.size(), expected);
+        size_t at = 0;
+        for (size_t b = 0; b < rig.bones.size(); ++b)
+            for (size_t i = 0; i < rig.bones[b].mesh.vertices.size(); ++i, ++at) {
+                ASSERT_EQ(merged.vertices[at].bone, b);
+                ASSERT_EQ(merged.vertices[at].position, rig.bones[b].mesh.vertices[i].position);
+            }
+        for (uint32_t i : merged.indices) ASSERT_LT(i, merged.vertices.size());
+        // Standing about 1.8 tall with its feet at 0: the bounds reach from below the feet to above the head.
+        EXPECT_LT(merged.boundsMin.y, 0.0f);
+        EXPECT_GT(merged.boundsMax.y, 1.7f);
+    }
+}
+
+}  // namespace
+}  // namespace sb

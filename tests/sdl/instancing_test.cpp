@@ -164,3 +164,43 @@ TEST_F(DrawFixture, UnknownAndEmptyMeshesAreSkipped) {
 
 }  // namespace
 }  // namespace sb::test
+
+namespace sb::test {
+namespace {
+
+// Two boxes in one mesh, the second tagged with bone 1.
+MeshData TwoBoneMesh() {
+    MeshData m = BoxMesh({2, 2, 2}, Color{1, 0, 0}, "two bones");
+    MeshData second = BoxMesh({2, 2, 2}, Color{1, 0, 0});
+    uint32_t base = uint32_t(m.vertices.size());
+    for (Vertex v : second.vertices) {
+        v.bone = 1;
+        m.vertices.push_back(v);
+    }
+    for (uint32_t i : second.indices) m.indices.push_back(base + i);
+    m.boundsMin = {-6, -2, -2};  // room for the bones' reach
+    m.boundsMax = {6, 2, 2};
+    return m;
+}
+
+TEST_F(DrawFixture, ASkinnedFigureIsOneDrawAndFollowsItsBones) {
+    MeshId figure = meshes.Add(TwoBoneMesh());
+    struct Case { float boneX; int litX; int darkX; };
+    for (Case c : {Case{4, 490, 50}, Case{-4, 50, 490}}) {
+        frame.items.clear();
+        frame.bones = {Mat4::Identity(), Mat4::Translation({c.boneX, 0, 0})};
+        DrawItem item{figure, Mat4::Translation({0, 0, 15}), {1, 1, 1, 1}, 0};
+        item.firstBone = 0;
+        item.boneCount = 2;
+        frame.items.push_back(item);
+        const RenderStats& stats = Draw();
+        EXPECT_EQ(stats.meshDrawCalls, 1);
+        Image img = Capture(*backend);
+        EXPECT_GT(img.ColorAt(270, 480).r - img.ColorAt(270, 480).b, 0.2f) << "bone 0 stays at the centre";
+        EXPECT_GT(img.ColorAt(c.litX, 480).r - img.ColorAt(c.litX, 480).b, 0.2f) << "bone 1 at x " << c.boneX;
+        EXPECT_LT(img.ColorAt(c.darkX, 480).r - img.ColorAt(c.darkX, 480).b, 0.1f) << "nothing on the other side";
+    }
+}
+
+}  // namespace
+}  // namespace sb::test

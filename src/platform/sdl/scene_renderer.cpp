@@ -40,6 +40,9 @@ constexpr GLuint kInstanceAttribs = 4;
 
 constexpr uint64_t kTranslucentBit = 1ull << 63;
 constexpr uint64_t kMirroredBit = 1ull << 62;
+// A skinned item is a group of its own: its item index sits above the mesh id.
+constexpr uint64_t kSkinnedBit = 1ull << 61;
+constexpr int kGroupItemShift = 32;
 
 uint8_t Channel(float v) { return uint8_t(Clamp01(v) * 255.0f + 0.5f); }
 int8_t Snorm(float v) { return int8_t(std::lround(Clamp(v, -1.0f, 1.0f) * 127.0f)); }
@@ -90,7 +93,7 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
     auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
     meshU_ = {u(meshProgram_, "u_viewProj"),   u(meshProgram_, "u_toSun"),      u(meshProgram_, "u_sunColor"),
               u(meshProgram_, "u_skyAmbient"), u(meshProgram_, "u_groundAmbient"), u(meshProgram_, "u_fogColor"),
-              u(meshProgram_, "u_fogPlane")};
+              u(meshProgram_, "u_fogPlane"),  u(meshProgram_, "u_skinned"),  u(meshProgram_, "u_bones")};
     skyInverseViewProj_ = u(skyProgram_, "u_inverseViewProj");
     skyTop_ = u(skyProgram_, "u_skyTop");
     skyHorizon_ = u(skyProgram_, "u_skyHorizon");
@@ -145,7 +148,8 @@ void SceneRenderer::UploadNewMeshes(const MeshLibrary& library) {
                 if (remap[index] == 0xffffffffu) {
                     const Vertex& v = data.vertices[index];
                     Vec3 n = v.normal.Normalized();
-                    GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z), 0,
+                    GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z),
+                                int8_t(std::min<int>(v.bone, 127)),
                                 Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
                     auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
                     if (added) verts.push_back(g);
@@ -166,7 +170,7 @@ void SceneRenderer::UploadNewMeshes(const MeshLibrary& library) {
             glEnableVertexAttribArray(0);
             glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, px)));
             glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, nx)));
+            glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, nx)));
             glEnableVertexAttribArray(2);
             glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, r)));
             for (GLuint a = kFirstInstanceAttrib; a < kFirstInstanceAttrib + kInstanceAttribs; ++a) {
@@ -192,6 +196,11 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
             continue;
         }
         uint64_t group = item.mesh;
+        if (item.boneCount > 0) {
+            if (item.boneCount > uint32_t(kMaxSkinBones) || item.firstBone + item.boneCount > frame.bones.size())
+                continue;
+            group |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
+        }
         if (Determinant3(item.world) < 0) group |= kMirroredBit;
         if (item.tint.a < 0.999f) group |= kTranslucentBit;
         visible_.push_back({group, depth, i});
@@ -245,6 +254,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
     SetColor(meshU_.groundAmbient, env.groundAmbient);
     SetColor(meshU_.fogColor, env.skyHorizon);
     SetFog(meshU_.fog, frame.camera, env);
+    glUniform1i(meshU_.skinned, 0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -264,6 +274,12 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         while (groupEnd < end && visible_[groupEnd].group == visible_[k].group) ++groupEnd;
         const uint64_t group = visible_[k].group;
         const GpuMesh& mesh = meshes_[size_t(group & 0xffffffffu)];
+        const bool skinned = group & kSkinnedBit;
+        if (skinned) {
+            const DrawItem& item = frame.items[visible_[k].item];
+            glUniform1i(meshU_.skinned, 1);
+            glUniformMatrix4fv(meshU_.bones, GLsizei(item.boneCount), GL_FALSE, frame.bones[item.firstBone].m);
+        }
         // The view matrix mirrors z, so triangles counter-clockwise about their normal
         // come out clockwise on screen; a mirrored item turns them back again.
         glFrontFace(group & kMirroredBit ? GL_CCW : GL_CW);
@@ -279,6 +295,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         ++stats.meshDrawCalls;
         stats.instances += count;
         stats.triangles += int64_t(mesh.indexCount / 3) * count;
+        if (skinned) glUniform1i(meshU_.skinned, 0);
         k = groupEnd;
     }
     glBindVertexArray(0);

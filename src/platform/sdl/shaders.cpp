@@ -8,7 +8,7 @@ namespace {
 // vertex is exact and leaves the fragment stage only the fog.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
+layout(location = 1) in vec4 a_normal;  // w: the bone index / 127 of a skinned mesh
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_row0;  // the item's world matrix, top three rows
 layout(location = 4) in vec4 a_row1;
@@ -20,16 +20,25 @@ uniform vec3 u_sunColor;
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
 uniform vec4 u_fogPlane;  // depth along the view, scaled so fog runs from 0 at its start to 1 at its end
+uniform int u_skinned;
+uniform mat4 u_bones[24];  // bone poses relative to the item, for a skinned mesh
 out vec4 v_color;
 out float v_fog;
 void main() {
     vec4 p = vec4(a_position, 1.0);
+    vec3 localNormal = a_normal.xyz;
+    if (u_skinned != 0) {
+        // Rigid skinning: each vertex follows one bone, whose pose has no shear.
+        mat4 bone = u_bones[int(a_normal.w * 127.0 + 0.5)];
+        p = bone * p;
+        localNormal = mat3(bone) * localNormal;
+    }
     vec3 world = vec3(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p));
     vec3 c0 = vec3(a_row0.x, a_row1.x, a_row2.x);
     vec3 c1 = vec3(a_row0.y, a_row1.y, a_row2.y);
     vec3 c2 = vec3(a_row0.z, a_row1.z, a_row2.z);
     // The cofactor matrix keeps normals right under non-uniform scale without an inverse.
-    vec3 n = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * a_normal;
+    vec3 n = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * localNormal;
     n = normalize(n) * sign(dot(c0, cross(c1, c2)));
     const float wrap = 0.25;
     float diffuse = max((dot(n, u_toSun) + wrap) / (1.0 + wrap), 0.0);
