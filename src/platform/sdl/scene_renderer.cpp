@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/sdl/gl_program.h"
+#include "platform/sdl/mesh_lod.h"
 #include "platform/sdl/view_volume.h"
 
 namespace sb {
@@ -43,6 +45,20 @@ constexpr uint64_t kMirroredBit = 1ull << 62;
 // A skinned item is a group of its own: its item index sits above the mesh id.
 constexpr uint64_t kSkinnedBit = 1ull << 61;
 constexpr int kGroupItemShift = 32;
+constexpr uint64_t kCoarseBit = 1ull << 60;
+
+// An item whose bounds' diagonal spans this many pixels or fewer is drawn with its coarse
+// mesh: what faces the camera is a few dozen pixels then, the grid's cells a handful
+// each, so the outline and colours still read.
+constexpr float kLodScreenPixels = 96;
+
+// The largest stretch the world matrix gives any axis.
+float MaxScale(const Mat4& m) {
+    float s = 0;
+    for (int col = 0; col < 3; ++col)
+        s = std::max(s, Vec3{m.at(0, col), m.at(1, col), m.at(2, col)}.LengthSquared());
+    return std::sqrt(s);
+}
 
 uint8_t Channel(float v) { return uint8_t(Clamp01(v) * 255.0f + 0.5f); }
 int8_t Snorm(float v) { return int8_t(std::lround(Clamp(v, -1.0f, 1.0f) * 127.0f)); }
@@ -71,11 +87,12 @@ void SetColor(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& m : meshes_) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vertexBuffer);
-        glDeleteBuffers(1, &m.indexBuffer);
-    }
+    for (GpuMesh& m : meshes_)
+        for (GpuGeometry* g : {&m.detail, &m.coarse}) {
+            if (g->vao) glDeleteVertexArrays(1, &g->vao);
+            if (g->vertexBuffer) glDeleteBuffers(1, &g->vertexBuffer);
+            if (g->indexBuffer) glDeleteBuffers(1, &g->indexBuffer);
+        }
     if (shadowVao_) glDeleteVertexArrays(1, &shadowVao_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
     for (GLuint p : {meshProgram_, skyProgram_, shadowProgram_})
@@ -110,85 +127,101 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
     return true;
 }
 
+// Uploads one level of a mesh; indexCount stays 0 when it has no valid triangle.
+SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
+    GpuGeometry gpu;
+    std::vector<uint32_t> source = data.indices;
+    if (source.empty())
+        for (uint32_t i = 0; i < data.vertices.size(); ++i) source.push_back(i);
+    std::vector<uint32_t> indices;
+    indices.reserve(source.size());
+    for (size_t t = 0; t + 2 < source.size(); t += 3) {
+        if (source[t] >= data.vertices.size() || source[t + 1] >= data.vertices.size() ||
+            source[t + 2] >= data.vertices.size())
+            continue;
+        indices.insert(indices.end(), {source[t], source[t + 1], source[t + 2]});
+    }
+    // Make every triangle counter-clockwise about its own normal, whatever order the
+    // art kit wrote it in, so one front-face rule culls every mesh's back faces.
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vertex& a = data.vertices[indices[t]];
+        Vec3 e1 = data.vertices[indices[t + 1]].position - a.position;
+        Vec3 e2 = data.vertices[indices[t + 2]].position - a.position;
+        if (Dot(Cross(e1, e2), a.normal) < 0) std::swap(indices[t + 1], indices[t + 2]);
+    }
+    gpu.indexCount = GLsizei(indices.size());
+    if (gpu.indexCount > 0) {
+        // Flat-shaded meshes come with three vertices a triangle; corners that match
+        // exactly (a quad's shared edge, a cap's centre) are merged so the vertex
+        // stage runs once for them.
+        std::vector<GpuVertex> verts;
+        verts.reserve(data.vertices.size());
+        std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> seen;
+        std::vector<uint32_t> remap(data.vertices.size(), 0xffffffffu);
+        for (uint32_t& index : indices) {
+            if (remap[index] == 0xffffffffu) {
+                const Vertex& v = data.vertices[index];
+                Vec3 n = v.normal.Normalized();
+                GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z),
+                            int8_t(std::min<int>(v.bone, 127)),
+                            Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
+                auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
+                if (added) verts.push_back(g);
+                remap[index] = it->second;
+            }
+            index = remap[index];
+        }
+        gpu.vertexCount = GLsizei(verts.size());
+        glGenVertexArrays(1, &gpu.vao);
+        glBindVertexArray(gpu.vao);
+        glGenBuffers(1, &gpu.vertexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(GpuVertex)), verts.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &gpu.indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, px)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, nx)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, r)));
+        for (GLuint a = kFirstInstanceAttrib; a < kFirstInstanceAttrib + kInstanceAttribs; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        glBindVertexArray(0);
+    }
+    return gpu;
+}
+
 void SceneRenderer::UploadNewMeshes(const MeshLibrary& library) {
     while (meshes_.size() < library.Count()) {
         const MeshData& data = library.Get(MeshId(meshes_.size()));
         GpuMesh gpu;
         gpu.boundsMin = data.boundsMin;
         gpu.boundsMax = data.boundsMax;
-        std::vector<uint32_t> source = data.indices;
-        if (source.empty())
-            for (uint32_t i = 0; i < data.vertices.size(); ++i) source.push_back(i);
-        std::vector<uint32_t> indices;
-        indices.reserve(source.size());
-        for (size_t t = 0; t + 2 < source.size(); t += 3) {
-            if (source[t] >= data.vertices.size() || source[t + 1] >= data.vertices.size() ||
-                source[t + 2] >= data.vertices.size())
-                continue;
-            indices.insert(indices.end(), {source[t], source[t + 1], source[t + 2]});
-        }
-        // Make every triangle counter-clockwise about its own normal, whatever order the
-        // art kit wrote it in, so one front-face rule culls every mesh's back faces.
-        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-            const Vertex& a = data.vertices[indices[t]];
-            Vec3 e1 = data.vertices[indices[t + 1]].position - a.position;
-            Vec3 e2 = data.vertices[indices[t + 2]].position - a.position;
-            if (Dot(Cross(e1, e2), a.normal) < 0) std::swap(indices[t + 1], indices[t + 2]);
-        }
-        gpu.indexCount = GLsizei(indices.size());
-        if (gpu.indexCount > 0) {
-            // Flat-shaded meshes come with three vertices a triangle; corners that match
-            // exactly (a quad's shared edge, a cap's centre) are merged so the vertex
-            // stage runs once for them.
-            std::vector<GpuVertex> verts;
-            verts.reserve(data.vertices.size());
-            std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> seen;
-            std::vector<uint32_t> remap(data.vertices.size(), 0xffffffffu);
-            for (uint32_t& index : indices) {
-                if (remap[index] == 0xffffffffu) {
-                    const Vertex& v = data.vertices[index];
-                    Vec3 n = v.normal.Normalized();
-                    GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z),
-                                int8_t(std::min<int>(v.bone, 127)),
-                                Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
-                    auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
-                    if (added) verts.push_back(g);
-                    remap[index] = it->second;
-                }
-                index = remap[index];
-            }
-            gpu.vertexCount = GLsizei(verts.size());
-            glGenVertexArrays(1, &gpu.vao);
-            glBindVertexArray(gpu.vao);
-            glGenBuffers(1, &gpu.vertexBuffer);
-            glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(GpuVertex)), verts.data(), GL_STATIC_DRAW);
-            glGenBuffers(1, &gpu.indexBuffer);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                         GL_STATIC_DRAW);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, px)));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, nx)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, r)));
-            for (GLuint a = kFirstInstanceAttrib; a < kFirstInstanceAttrib + kInstanceAttribs; ++a) {
-                glEnableVertexAttribArray(a);
-                glVertexAttribDivisor(a, 1);
-            }
-            glBindVertexArray(0);
-        }
+        gpu.diagonal = (data.boundsMax - data.boundsMin).Length();
+        gpu.detail = UploadGeometry(data);
+        if (gpu.detail.indexCount > 0) gpu.coarse = UploadGeometry(BuildClusteredLod(data));
         meshes_.push_back(gpu);
     }
 }
 
-void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats) {
+void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewProj, int height,
+                                   RenderStats& stats) {
     CullVolume volume = MakeCullVolume(frame.camera, viewProj);
+    // Depth over world size past which an item spans at most kLodScreenPixels; an
+    // orthographic view draws far things as large as near ones, so it never swaps.
+    const float fovTan = std::tan(frame.camera.fieldOfView * 0.5f * kDegToRad);
+    const float coarseRatio = frame.camera.orthographic || fovTan <= 0
+                                  ? std::numeric_limits<float>::infinity()
+                                  : float(height) * 0.5f / fovTan / kLodScreenPixels;
     visible_.clear();
     for (uint32_t i = 0; i < frame.items.size(); ++i) {
         const DrawItem& item = frame.items[i];
-        if (item.mesh >= meshes_.size() || meshes_[item.mesh].indexCount == 0 || item.tint.a <= 0) continue;
+        if (item.mesh >= meshes_.size() || meshes_[item.mesh].detail.indexCount == 0 || item.tint.a <= 0) continue;
         const GpuMesh& mesh = meshes_[item.mesh];
         float depth = 0;
         if (!IsVisible(volume, TransformBox(item.world, mesh.boundsMin, mesh.boundsMax), item.layer, &depth)) {
@@ -200,6 +233,8 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
             if (item.boneCount > uint32_t(kMaxSkinBones) || item.firstBone + item.boneCount > frame.bones.size())
                 continue;
             group |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
+        } else if (mesh.coarse.indexCount > 0 && depth > coarseRatio * mesh.diagonal * MaxScale(item.world)) {
+            group |= kCoarseBit;
         }
         if (Determinant3(item.world) < 0) group |= kMirroredBit;
         if (item.tint.a < 0.999f) group |= kTranslucentBit;
@@ -273,7 +308,8 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         size_t groupEnd = k;
         while (groupEnd < end && visible_[groupEnd].group == visible_[k].group) ++groupEnd;
         const uint64_t group = visible_[k].group;
-        const GpuMesh& mesh = meshes_[size_t(group & 0xffffffffu)];
+        const GpuMesh& gpuMesh = meshes_[size_t(group & 0xffffffffu)];
+        const GpuGeometry& mesh = group & kCoarseBit ? gpuMesh.coarse : gpuMesh.detail;
         const bool skinned = group & kSkinnedBit;
         if (skinned) {
             const DrawItem& item = frame.items[visible_[k].item];
@@ -372,7 +408,7 @@ void SceneRenderer::Draw(const RenderFrame& frame, const MeshLibrary& meshes, in
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     float aspect = height > 0 ? float(width) / float(height) : 1.0f;
     Mat4 viewProj = CameraProjection(frame.camera, aspect) * CameraViewMatrix(frame.camera);
-    CollectVisible(frame, viewProj, stats);
+    CollectVisible(frame, viewProj, height, stats);
     DrawMeshes(frame, viewProj, false, stats);
     DrawShadows(frame, viewProj, stats);
     DrawSky(frame, viewProj, stats);

@@ -22,14 +22,19 @@ public:
     void Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height, RenderStats& stats);
 
 private:
-    struct GpuMesh {
+    struct GpuGeometry {
         GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
         GLsizei indexCount = 0;
         GLsizei vertexCount = 0;
+    };
+    struct GpuMesh {
+        GpuGeometry detail;
+        GpuGeometry coarse;  // for far away; indexCount 0 when the mesh has none
         Vec3 boundsMin, boundsMax;
+        float diagonal = 0;
     };
     struct Visible {
-        uint64_t group;  // mesh, mirrored, translucent
+        uint64_t group;  // mesh, level of detail, mirrored, translucent
         float depth;
         uint32_t item;
     };
@@ -38,11 +43,12 @@ private:
               fog = -1, skinned = -1, bones = -1;
     };
 
+    static GpuGeometry UploadGeometry(const MeshData& data);
     void UploadNewMeshes(const MeshLibrary& meshes);
     void DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass, RenderStats& stats);
     void DrawShadows(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void DrawSky(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
-    void CollectVisible(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
+    void CollectVisible(const RenderFrame& frame, const Mat4& viewProj, int height, RenderStats& stats);
 
     std::vector<GpuMesh> meshes_;
     GLuint meshProgram_ = 0, skyProgram_ = 0, shadowProgram_ = 0;
