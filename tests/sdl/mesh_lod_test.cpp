@@ -124,7 +124,7 @@ TEST_P(NoLodTest, MeshIsLeftWithoutACoarseVersion) {
 
 INSTANTIATE_TEST_SUITE_P(Meshes, NoLodTest,
                          ::testing::Values(NoLodCase{"small_box", BoxMesh({1, 1, 1}, Color{1, 1, 1})},
-                                           NoLodCase{"just_under_the_limit", DenseBox({1, 1, 1}, 3, "d3")},
+                                           NoLodCase{"under_the_limit", DenseBox({1, 1, 1}, 2, "d2")},
                                            NoLodCase{"skinned", Skinned(DenseBox({1, 1, 1}, 8, "d8"))},
                                            NoLodCase{"no_triangles", MeshData{}}),
                          [](const auto& info) { return std::string(info.param.name); });

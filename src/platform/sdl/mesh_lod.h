@@ -8,7 +8,7 @@
 namespace sb {
 
 // Meshes at or below this many triangles are cheap enough to draw as they are.
-constexpr size_t kMinTrianglesForLod = 150;
+constexpr size_t kMinTrianglesForLod = 80;
 constexpr int kLodCellsOnLongestAxis = 7;
 
 // Collapses the mesh onto a grid over its bounds (`cells` on the longest axis): every
