@@ -105,6 +105,12 @@ void Camera::EngineActiveChanged(bool active) {
     if (active) list.push_back(this);
 }
 
+void ShadowCaster::EngineActiveChanged(bool active) {
+    auto& list = engine().rendering().shadowCasters_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (active) list.push_back(this);
+}
+
 Camera* RenderSystem::mainCamera() const {
     for (Camera* c : cameras_)
         if (c->gameObject().tag == "MainCamera") return c;
@@ -173,16 +179,12 @@ void RenderSystem::BuildFrame(RenderFrame& frame) const {
             frame.bones.push_back(b ? RelativeMatrix(r->transform(), b.get()->transform()) : Mat4::Identity());
         frame.items.push_back(item);
     }
-    for (GameObject* root : engine_.scene().roots()) {
-        if (!root->activeInHierarchy()) continue;
-        for (ShadowCaster* s : root->GetComponentsInChildren<ShadowCaster>()) {
-            if (!s->isActiveAndEnabled()) continue;
-            Vec3 p = s->transform().position();
-            float h = std::max(0.0f, p.y - s->groundY);
-            float fade = 1.0f - std::min(1.0f, h / std::max(0.01f, s->fadeHeight));
-            if (fade <= 0) continue;
-            frame.shadows.push_back({{p.x, s->groundY, p.z}, s->radius * (0.7f + 0.3f * fade), s->alpha * fade});
-        }
+    for (const ShadowCaster* s : shadowCasters_) {
+        Vec3 p = s->transform().position();
+        float h = std::max(0.0f, p.y - s->groundY);
+        float fade = 1.0f - std::min(1.0f, h / std::max(0.01f, s->fadeHeight));
+        if (fade <= 0) continue;
+        frame.shadows.push_back({{p.x, s->groundY, p.z}, s->radius * (0.7f + 0.3f * fade), s->alpha * fade});
     }
     engine_.ui().BuildCommands(frame.ui);
 }

@@ -67,6 +67,9 @@ public:
     float alpha = 0.45f;
     float groundY = -0.15f;
     float fadeHeight = 6;  // fully faded this far above the ground
+
+protected:
+    void EngineActiveChanged(bool active) override;
 };
 
 class RenderSystem {
@@ -89,6 +92,7 @@ private:
     friend class MeshRenderer;
     friend class SkinnedMeshRenderer;
     friend class Camera;
+    friend class ShadowCaster;
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);
     bool InView(const MeshRenderer& r, const Camera& cam) const;
@@ -98,6 +102,7 @@ private:
     std::vector<MeshRenderer*> renderers_;
     std::vector<SkinnedMeshRenderer*> skinned_;
     std::vector<Camera*> cameras_;  // active ones, in the order they became active
+    std::vector<ShadowCaster*> shadowCasters_;
 };
 
 }  // namespace sb

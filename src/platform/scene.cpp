@@ -19,14 +19,8 @@ Scene::Scene(Engine& engine) : engine_(&engine) {}
 
 Scene::~Scene() { Clear(); }
 
-void Scene::Guard(const char* what, Behaviour& b, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const MissingReference& e) {
-        LogLine(std::string(what) + " of '" + b.gameObject().name + "' stopped: " + e.what());
-    } catch (const std::exception& e) {
-        LogLine(std::string(what) + " of '" + b.gameObject().name + "' failed: " + e.what());
-    }
+void Scene::ReportStopped(const char* what, const Behaviour& b, const char* error, bool missing) {
+    LogLine(std::string(what) + " of '" + b.gameObject().name + (missing ? "' stopped: " : "' failed: ") + error);
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {

@@ -58,8 +58,19 @@ public:
     void FlushRemovals();
     void Clear();
 
-    // Calls `fn`, reporting a missing reference or other error as one log line.
-    static void Guard(const char* what, Behaviour& b, const std::function<void()>& fn);
+    // Calls `fn`, reporting a missing reference or other error as one log line. A template,
+    // so the per-frame handler calls cost no std::function each.
+    template <class Fn>
+    static void Guard(const char* what, Behaviour& b, Fn&& fn) {
+        try {
+            fn();
+        } catch (const MissingReference& e) {
+            ReportStopped(what, b, e.what(), true);
+        } catch (const std::exception& e) {
+            ReportStopped(what, b, e.what(), false);
+        }
+    }
+    static void ReportStopped(const char* what, const Behaviour& b, const char* error, bool missing);
 
 private:
     friend class GameObject;

@@ -12,7 +12,6 @@ namespace sb {
 
 namespace {
 
-constexpr float kNextFrameWait = 0.0001f;
 constexpr int kTakeOffChecks = 20;
 constexpr float kApexInterval = 0.001f;
 constexpr int kApexChecks = 200;

@@ -16,8 +16,6 @@ namespace sb {
 
 namespace {
 
-// Waits this short resume on the next frame.
-constexpr float kNextFrameWait = 0.0001f;
 constexpr int kQueueChecks = 1000;
 constexpr float kWatchInterval = 0.02f;
 constexpr int kWatchChecks = 20;

@@ -11,6 +11,9 @@ namespace sb {
 // new time scale rescales the whole score at once.
 int RunScore(float z, float startZ, float timeScale);
 
+// The runner's short waits: any wait this short resumes on the next frame.
+constexpr float kNextFrameWait = 0.0001f;
+
 // ---- lanes ---------------------------------------------------------------------------
 
 constexpr float kLaneLeft = -2.5f, kLaneMiddle = 0.0f, kLaneRight = 2.5f;
