@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,6 +15,11 @@ namespace sb {
 namespace {
 
 bool ReadFile(const std::string& path, std::string& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "'" + path + "' is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read '" + path + "'";
@@ -32,6 +38,14 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
+void ReplayFrames(Engine& engine, const RecordedFrame* frames, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        engine.screen() = frames[i].screen;
+        engine.pointer() = frames[i].pointer;
+        engine.Frame(frames[i].seconds);
+    }
+}
+
 int RunHeadless(const Options& given) {
     Options o = given;
     std::string text, error;
@@ -46,15 +60,13 @@ int RunHeadless(const Options& given) {
     std::string script;
     if (!o.script.empty() && !ReadFile(o.script, script, error)) return Fail(error);
 
-    std::unique_ptr<GameSession> session = StartSession(o, nullptr);
+    // The screen is the one asked for (or the recording's own), not a window's.
+    std::unique_ptr<GameSession> session = StartSession(o, nullptr, nullptr, ScreenSize{o.width, o.height});
     Engine& engine = *session->engine;
     Automation automation(engine, *session->fields);
 
     if (!o.replay.empty()) {
-        for (const RecordedFrame& f : recording.frames) {
-            engine.pointer() = f.pointer;
-            engine.Frame(f.seconds);
-        }
+        ReplayFrames(engine, recording.frames.data(), recording.frames.size());
         std::cout << automation.Dump() << std::endl;
         return 0;
     }

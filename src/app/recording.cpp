@@ -25,6 +25,10 @@ std::string FormatRecordedFrame(const RecordedFrame& f) {
     return buf;
 }
 
+std::string FormatRecordedScreen(ScreenSize screen) {
+    return "size " + std::to_string(screen.width) + ' ' + std::to_string(screen.height) + '\n';
+}
+
 std::string ParseRecording(const std::string& text, Recording& out) {
     std::istringstream in(text);
     std::string line;
@@ -32,6 +36,7 @@ std::string ParseRecording(const std::string& text, Recording& out) {
     auto bad = [&](const std::string& what) { return "line " + std::to_string(n) + ": " + what; };
     if (!std::getline(in, line) || (++n, line != kMagic)) return "line 1: not a switchback recording";
     bool haveSeed = false, haveSize = false;
+    ScreenSize current;
     while (std::getline(in, line)) {
         ++n;
         if (line.empty()) continue;
@@ -42,10 +47,12 @@ std::string ParseRecording(const std::string& text, Recording& out) {
             if (!(w >> out.seed)) return bad("seed wants a number");
             haveSeed = true;
         } else if (kind == "size") {
-            if (!(w >> out.screen.width >> out.screen.height) || out.screen.width <= 0 || out.screen.height <= 0)
+            if (!(w >> current.width >> current.height) || current.width <= 0 || current.height <= 0)
                 return bad("size wants WIDTH HEIGHT");
+            if (!haveSize) out.screen = current;
             haveSize = true;
         } else if (kind == "f") {
+            if (!haveSize) return bad("a frame before the size line");
             std::string dt, x, y;
             int flags = 0;
             if (!(w >> dt >> flags >> x >> y)) return bad("a frame wants TIME FLAGS X Y");
@@ -57,6 +64,7 @@ std::string ParseRecording(const std::string& text, Recording& out) {
             f.pointer.pressed = flags & 1;
             f.pointer.released = flags & 2;
             f.pointer.held = flags & 4;
+            f.screen = current;
             out.frames.push_back(f);
         } else {
             return bad("unknown entry '" + kind + "'");

@@ -82,7 +82,10 @@ int RunWindowed(const Options& o) {
         backend->PollEvents(pointer, signals);
         if (signals.quit) break;
         if (signals.pauseChanged) engine.SetApplicationPaused(signals.paused);
-        engine.screen() = backend->DrawableSize();
+        const ScreenSize drawable = backend->DrawableSize();
+        if (record && (drawable.width != engine.screen().width || drawable.height != engine.screen().height))
+            record << FormatRecordedScreen(drawable);
+        engine.screen() = drawable;
         engine.pointer() = pointer;
 
         auto now = std::chrono::steady_clock::now();
@@ -90,7 +93,7 @@ int RunWindowed(const Options& o) {
         last = now;
         // A screenshot steps whole 60 Hz frames, so what it shows does not depend on the machine.
         dt = screenshot ? 1.0f / 60.0f : std::clamp(dt, 0.0f, kLongestFrame);
-        if (record) record << FormatRecordedFrame({dt, pointer});
+        if (record) record << FormatRecordedFrame({dt, pointer, drawable});
 
         engine.Frame(dt);
         if (engine.quitRequested()) break;
