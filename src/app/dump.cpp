@@ -76,6 +76,7 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     j.Key("time").Number(engine.time().time);
     j.Key("timeScale").Number(engine.time().timeScale);
     j.Key("scene").String(engine.scene().name());
+    j.Key("screen").BeginArray().Int(engine.screen().width).Int(engine.screen().height).EndArray();
     j.Key("objects").Int(static_cast<long long>(engine.scene().objectCount()));
 
     j.Key("runner");
