@@ -75,7 +75,7 @@ void WriteFile(const fs::path& p, const std::string& text) {
 
 // The windowed game passes the desktop preference folder, the headless one nothing: both
 // land on the same file.
-TEST(StoreDefaultPath, WindowedAndHeadlessShareOneFile) {
+TEST(StoreDefaultPath, ReadsTheEnvironmentAndBothModesShareOneFile) {
     TempDir dir;
     const std::string home = (dir.path() / "home").string();
     const std::string pref = (dir.path() / "home/.local/share/switchback/switchback/").string();
