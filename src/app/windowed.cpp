@@ -15,6 +15,7 @@ int RunWindowed(const Options&) {
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/recording.h"
@@ -22,6 +23,7 @@ int RunWindowed(const Options&) {
 #include "platform/log.h"
 #include "platform/render_system.h"
 #include "platform/sdl/desktop_backend.h"
+#include "platform/store.h"
 
 namespace sb {
 
@@ -29,7 +31,10 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;  // a stall longer than this is not caught up
 
+// Only asked for where no data home is known: the save file lives in the data home, and SDL
+// makes the folder it names (the old place, which is emptied by the move).
 std::string PreferencePath() {
+    if (!OldDefaultStorePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")).empty()) return "";
     char* p = SDL_GetPrefPath("switchback", "switchback");
     if (!p) return "";
     std::string path = p;
