@@ -68,8 +68,14 @@ std::string DefaultStorePathFromEnvironment(const char* prefPath) {
     const char* home = std::getenv("HOME");
     std::string path = DefaultStorePath(xdg, home, prefPath);
     std::string error;
-    if (AdoptStore(OldDefaultStorePath(xdg, home), path, error)) LogLine("store: moved progress from the old place to " + path);
-    else if (!error.empty()) LogLine("store: " + error);
+    const std::string old = OldDefaultStorePath(xdg, home);
+    if (AdoptStore(old, path, error)) {
+        LogLine("store: moved progress from the old place to " + path);
+        std::error_code ec;
+        fs::remove(fs::path(old).parent_path(), ec);  // only goes when nothing else is left in it
+    } else if (!error.empty()) {
+        LogLine("store: " + error);
+    }
     return path;
 }
 

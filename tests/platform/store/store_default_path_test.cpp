@@ -124,6 +124,7 @@ TEST(StoreDefaultPath, AdoptsAFileFromTheOldPlaceByMovingIt) {
         EXPECT_EQ(path, (data / "switchback/progress.db").string());
         EXPECT_EQ(ReadBytes(path), "old progress");
         EXPECT_FALSE(fs::exists(old)) << "moved, not copied";
+        EXPECT_FALSE(fs::exists(old.parent_path())) << "the emptied old folder goes too";
         for (const char* suffix : {"-wal", "-shm"}) {
             EXPECT_FALSE(fs::exists(old.string() + suffix)) << suffix;
             EXPECT_EQ(fs::exists(path + suffix), c.withCompanions) << suffix;
@@ -146,6 +147,11 @@ TEST(StoreDefaultPath, KeepsTheNewFileWhenBothPlacesHaveOne) {
     const std::string path = DefaultStorePathFromEnvironment(nullptr);
     EXPECT_EQ(ReadBytes(path), "new progress");
     EXPECT_EQ(ReadBytes((data / "switchback/switchback/progress.db").string()), "old progress") << "left alone";
+    // An old folder with something else in it stays when its database moves.
+    fs::remove(data / "switchback/progress.db");
+    WriteFile(data / "switchback/switchback/notes.txt", "mine");
+    EXPECT_EQ(ReadBytes(DefaultStorePathFromEnvironment(nullptr)), "old progress");
+    EXPECT_EQ(ReadBytes((data / "switchback/switchback/notes.txt").string()), "mine");
 }
 
 TEST(StoreDefaultPath, AdoptingNothingIsNotAnError) {
