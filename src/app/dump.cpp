@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/json.h"
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/physics_system.h"
 #include "platform/shared_fields.h"

@@ -7,6 +7,7 @@
 #include "app/run.h"
 #include "app/script.h"
 #include "platform/engine.h"
+#include "platform/headless/headless_port.h"
 #include "platform/shared_fields.h"
 
 namespace sb {
@@ -46,14 +47,16 @@ int RunHeadless(const Options& given) {
     std::string script;
     if (!o.script.empty() && !ReadFile(o.script, script, error)) return Fail(error);
 
-    std::unique_ptr<GameSession> session = StartSession(o, nullptr);
+    HeadlessPort port({o.width, o.height});
+    std::unique_ptr<GameSession> session = StartSession(o, nullptr, port.audio());
     Engine& engine = *session->engine;
     Automation automation(engine, *session->fields);
 
     if (!o.replay.empty()) {
+        RenderFrame frame;
         for (const RecordedFrame& f : recording.frames) {
-            engine.pointer() = f.pointer;
-            engine.Frame(f.seconds);
+            port.Feed(f.pointer, f.seconds);
+            RunPortFrame(engine, port, frame);
         }
         std::cout << automation.Dump() << std::endl;
         return 0;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/dump.h"
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/shared_fields.h"
 #include "platform/ui.h"

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/audio_output.h"
-#include "platform/detail/routine_runner.h"
 #include "platform/game_time.h"
 #include "platform/input.h"
 #include "platform/mesh.h"
@@ -30,6 +29,9 @@ class PhysicsSystem;
 class AnimationSystem;
 class RenderSystem;
 class UiSystem;
+namespace detail {
+class RoutineRunner;
+}
 
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -47,11 +49,14 @@ public:
     const GameTime& time() const { return time_; }
     Scene& scene() { return *scene_; }
     Random& random() { return random_; }
-    detail::RoutineRunner& routines() { return routines_; }
+    detail::RoutineRunner& routines() { return *routines_; }
     PhysicsSystem& physics() { return *physics_; }
     AnimationSystem& animation() { return *animation_; }
     RenderSystem& rendering() { return *rendering_; }
     UiSystem& ui() { return *ui_; }
+    // The physics world's gravity, for game code that changes it (the systems stay internal).
+    void SetGravity(Vec3 gravity);
+    Vec3 gravity() const;
 
     // Input, written by the backend at the start of each frame.
     PointerFrame& pointer() { return pointer_; }
@@ -90,7 +95,6 @@ private:
     void DoLoadScene(const std::string& name);
 
     GameTime time_;
-    detail::RoutineClock clock_;
     Random random_;
     PointerFrame pointer_;
     ScreenSize screen_;
@@ -101,7 +105,7 @@ private:
     Services* services_ = nullptr;
     NullAudioOutput nullAudio_;
     AudioOutput* audio_ = &nullAudio_;
-    detail::RoutineRunner routines_;
+    std::unique_ptr<detail::RoutineRunner> routines_;
     std::unique_ptr<PhysicsSystem> physics_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<RenderSystem> rendering_;
