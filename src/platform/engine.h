@@ -1,12 +1,18 @@
 #pragma once
 // The engine: one scene, its clock and the frame loop. Each frame, in this order:
-//   1. input for this frame (set by the backend before Frame);
-//   2. physics: scaled frame time accumulates; for every fixed step of it, physics-step
-//      handlers, one physics step with its contact reports, then routines waiting for it;
-//   3. Start of components that became active, then every Update;
-//   4. routines whose waits have ended;
-//   5. animation (with its hand-reach pass), then every LateUpdate (camera placement);
-//   6. removals, then a scene load if one was asked for. Rendering follows, outside.
+//   1. input for this frame (set through the port before Frame: pointer, screen, and
+//      pause / focus, which calls OnApplicationPause at once);
+//   2. physics: scaled frame time accumulates; for every fixed step of it (at most 5 a
+//      frame; a longer stall drops its backlog), the FixedUpdates, one physics step with
+//      its contact reports, then routines waiting for a physics step;
+//   3. web requests that have completed call back (on this thread, never their own);
+//   4. the UI pointer: presses, drags and releases reach the widgets (button clicks run here);
+//   5. Start of components that became active, then every Update;
+//   6. routines whose waits have ended;
+//   7. animation (with its hand-reach pass), then every LateUpdate (camera placement);
+//   8. visibility: OnBecameVisible / OnBecameInvisible for renderers that entered or left
+//      the main camera's view;
+//   9. removals, then a scene load if one was asked for. Rendering follows, outside.
 #include <functional>
 #include <map>
 #include <memory>
