@@ -5,9 +5,12 @@
 
 #include "app/json.h"
 #include "chase/veldemty.h"
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
+#include "platform/detail/physics_system.h"
 #include "platform/physics_system.h"
 #include "platform/render_system.h"
+#include "platform/detail/render_system.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"
 #include "platform/ui.h"

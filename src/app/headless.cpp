@@ -8,6 +8,7 @@
 #include "app/run.h"
 #include "app/script.h"
 #include "platform/engine.h"
+#include "platform/headless/headless_port.h"
 #include "platform/shared_fields.h"
 
 namespace sb {
@@ -38,11 +39,14 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
+// Replays run through the headless port, as a live run goes through its window's.
 void ReplayFrames(Engine& engine, const RecordedFrame* frames, size_t count) {
+    HeadlessPort port(engine.screen());
+    RenderFrame frame;
     for (size_t i = 0; i < count; ++i) {
-        engine.screen() = frames[i].screen;
-        engine.pointer() = frames[i].pointer;
-        engine.Frame(frames[i].seconds);
+        port.SetScreen(frames[i].screen);
+        port.Feed(frames[i].pointer, frames[i].seconds);
+        RunPortFrame(engine, port, frame);
     }
 }
 

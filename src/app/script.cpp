@@ -7,6 +7,7 @@
 
 #include "app/dump.h"
 #include "economy/managerdata.h"
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/shared_fields.h"
 #include "platform/swipe_stroke.h"

@@ -11,38 +11,15 @@ int RunWindowed(const Options&) {
 }  // namespace sb
 #else
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 
 #include "app/recording.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/render_system.h"
+#include "platform/port.h"
 #include "platform/sdl/desktop_backend.h"
-#include "platform/store.h"
 
 namespace sb {
-
-namespace {
-
-constexpr float kLongestFrame = 0.1f;  // a stall longer than this is not caught up
-
-// Only asked for where no data home is known: the save file lives in the data home, and SDL
-// makes the folder it names (the old place, which is emptied by the move).
-std::string PreferencePath() {
-    if (!OldDefaultStorePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")).empty()) return "";
-    char* p = SDL_GetPrefPath("switchback", "switchback");
-    if (!p) return "";
-    std::string path = p;
-    SDL_free(p);
-    return path;
-}
-
-}  // namespace
 
 int RunWindowed(const Options& o) {
     DesktopOptions desk;
@@ -58,10 +35,9 @@ int RunWindowed(const Options& o) {
                      error.c_str());
         return 1;
     }
-    std::unique_ptr<AudioOutput> audio = CreateDesktopAudioOrSilent();
-    std::string pref = PreferencePath();
+    std::string pref = backend->saveFolder();
     std::unique_ptr<GameSession> session =
-        StartSession(o, pref.empty() ? nullptr : pref.c_str(), audio.get(), backend->DrawableSize());
+        StartSession(o, pref.empty() ? nullptr : pref.c_str(), backend->audio(), backend->DrawableSize());
     Engine& engine = *session->engine;
 
     std::ofstream record;
@@ -79,40 +55,31 @@ int RunWindowed(const Options& o) {
 
     const bool screenshot = !o.screenshot.empty();
     RenderFrame frame;
-    auto last = std::chrono::steady_clock::now();
     for (;;) {
-        PointerFrame pointer;
-        pointer.position = engine.pointer().position;
-        AppSignals signals;
-        backend->PollEvents(pointer, signals);
-        if (signals.quit) break;
-        if (signals.pauseChanged) engine.SetApplicationPaused(signals.paused);
-        const ScreenSize drawable = backend->DrawableSize();
-        if (record && (drawable.width != engine.screen().width || drawable.height != engine.screen().height))
-            record << FormatRecordedScreen(drawable);
-        engine.screen() = drawable;
-        engine.pointer() = pointer;
-
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
+        PortInput in;
+        in.pointer.position = engine.pointer().position;
+        backend->Poll(in);
+        if (record && (in.screen.width != engine.screen().width || in.screen.height != engine.screen().height))
+            record << FormatRecordedScreen(in.screen);
+        if (!ApplyPortInput(engine, in)) break;
         // A screenshot steps whole 60 Hz frames, so what it shows does not depend on the machine.
-        dt = screenshot ? 1.0f / 60.0f : std::clamp(dt, 0.0f, kLongestFrame);
-        if (record) record << FormatRecordedFrame({dt, pointer, drawable});
+        const float dt = screenshot ? 1.0f / 60.0f : in.seconds;
+        if (record) record << FormatRecordedFrame({dt, in.pointer, in.screen});
 
         engine.Frame(dt);
         if (engine.quitRequested()) break;
 
-        engine.rendering().BuildFrame(frame);
-        backend->Render(frame, engine.meshes(), engine.sprites());
+        BuildRenderFrame(engine, frame);
         if (screenshot && engine.time().unscaledTime >= double(o.after)) {
+            // Read back before the swap, so this one frame is drawn but not shown.
+            backend->Render(frame, engine.meshes(), engine.sprites());
             const RenderStats& st = backend->LastFrameStats();
             bool ok = backend->SaveScreenshot(o.screenshot);
             std::printf("screenshot %s: %s (%d draw calls, %d meshes drawn, %d culled)\n", o.screenshot.c_str(),
                         ok ? "written" : "FAILED", st.drawCalls, st.instances, st.culled);
             return ok ? 0 : 1;
         }
-        backend->SwapAndPace();
+        backend->Present(frame, engine.meshes(), engine.sprites());
     }
     return 0;
 }

@@ -172,11 +172,11 @@ TEST_F(JumpRoll, RollOnTheBoardShowsTheLowBoardAndComesBackUp) {
 
 TEST_F(JumpRoll, WorldGravityKeepsTheLastJumpsValue) {
     StartRun();
-    EXPECT_FLOAT_EQ(engine().physics().gravity().y, -9.81f);
+    EXPECT_FLOAT_EQ(engine().gravity().y, -9.81f);
     Swipe("up");
-    EXPECT_FLOAT_EQ(engine().physics().gravity().y, -40);
+    EXPECT_FLOAT_EQ(engine().gravity().y, -40);
     RunSeconds(1);
-    EXPECT_FLOAT_EQ(engine().physics().gravity().y, -40);
+    EXPECT_FLOAT_EQ(engine().gravity().y, -40);
 }
 
 }  // namespace
