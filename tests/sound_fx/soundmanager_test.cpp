@@ -138,7 +138,7 @@ TEST(CoinPitch, ClimbsFiftyFiveStepsThenStartsOver) {
     float expected = kCoinPitchLow;
     for (int coin = 1; coin <= 55; ++coin) expected += kCoinPitchStep;
     EXPECT_EQ(p, expected);
-    EXPECT_NEAR(p, kCoinPitchLow + 55 * 0.01, 1e-5);
+    EXPECT_NEAR(p, kCoinPitchLow + 55 * 0.01, 1e-6) << "55 steps of 0.01 from the bottom";
     EXPECT_EQ(NextCoinPitch(p), kCoinPitchLow) << "the 56th coin";
     EXPECT_FLOAT_EQ(NextCoinPitch(kCoinPitchLow), 0.76f);
 }
