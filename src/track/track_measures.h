@@ -44,6 +44,9 @@ constexpr float kMidBarrierY = 1.4f, kMidBarBottom = 0.95f, kMidBarTop = 1.85f;
 constexpr float kHighBarrierY = 2.0f, kHighBarBottom = 0.95f, kHighBarTop = 3.3f;
 constexpr float kBarrierBarDepth = 0.3f;
 
+// Coins: on the floor, and on the roofs of the trains.
+constexpr float kCoinGroundY = 0.5f, kCoinRoofY = 3.6f;
+
 constexpr float kPolesPlacedY = 2.0f;
 constexpr float kBridgePlacedY = 2.4f;      // the middle bridge
 constexpr float kSideBridgePlacedY = 6.0f;  // the bridges over an outer lane
