@@ -23,7 +23,9 @@ namespace {
 // "Class.field" for every `inline static` declared in the game's component headers.
 std::set<std::string> DeclaredSharedFields() {
     const std::regex classLine(R"(^\s*(?:class|struct)\s+(\w+)\b[^;]*$)");
-    const std::regex fieldLine(R"(inline\s+static\s+[^=;{(]*?(\w+)\s*(?:=|;|\{))");
+    const std::regex fieldLine(R"((?:inline\s+static|static\s+inline)\s+[^=;{(]*?(\w+)\s*(?:=|;|\{))");
+    // A constant is no shared state.
+    const std::regex constant(R"(\bconstexpr\b|(?:inline\s+static|static\s+inline)\s+const\b)");
     std::set<std::string> names;
     const std::filesystem::path src = SB_SOURCE_DIR;
     for (const char* dir : {"runner", "world", "chase", "economy", "screens", "sound_fx", "services"}) {
@@ -34,7 +36,8 @@ std::set<std::string> DeclaredSharedFields() {
             std::smatch m;
             while (std::getline(in, line)) {
                 if (std::regex_search(line, m, classLine)) owner = m[1];
-                else if (std::regex_search(line, m, fieldLine)) names.insert(owner + "." + m[1].str());
+                else if (std::regex_search(line, m, fieldLine) && !std::regex_search(line, constant))
+                    names.insert(owner + "." + m[1].str());
             }
         }
     }
