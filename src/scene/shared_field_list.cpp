@@ -32,6 +32,7 @@ void ListSharedFields(SharedFieldTable& fields) {
     fields.AddComputed("Camerafolow.camfolowplayer", [] { return FieldValue(bool(Camerafolow::camfolowplayer)); });
     fields.Add("Perencamera.heightDamping", &Perencamera::heightDamping);
     fields.Add("Perencamera.isfolowwenstartnew", &Perencamera::isfolowwenstartnew);
+    fields.Add("Perencamera.heightDamping2", &Perencamera::heightDamping2);
     fields.AddComputed("Perencamera.managerscen", [] { return FieldValue(bool(Perencamera::managerscen)); });
     fields.Add("veldIkEmty.iklegth", &veldIkEmty::iklegth);
     fields.Add("veldIkEmty.iklegth1", &veldIkEmty::iklegth1);

@@ -43,6 +43,7 @@ void ResetSharedRunState() {
     Camerafolow::speed = 1.5f;
     Perencamera::heightDamping = 2;
     Perencamera::isfolowwenstartnew = false;
+    Perencamera::heightDamping2 = 3;
     inthepanelpause::ispause = false;
     inthepanelpause::datatime = 0;
     Delaystart::delaysecons = 3;
