@@ -84,6 +84,7 @@ public:
 // run-start changes to speed and time scale.
 class FollowWithoutStartMove : public Behaviour {
 public:
+    Ref<GameObject> look, camera;
     void Update() override {
         if (!Playermuving::isplay || Perencamera::isfolowwenstartnew) return;
         Perencamera* rig = gameObject().GetComponent<Perencamera>();
@@ -93,6 +94,15 @@ public:
         rig->height = kRigHeight;
         rig->isfolowsoll = false;
         Perencamera::isfolowwenstartnew = true;
+        // Straight into the run's view, not a glide from the menu's.
+        if (!rig->target) return;
+        const Vec3 t = rig->target->transform().position();
+        transform().SetPosition({t.x + rig->height1, t.y + rig->height, t.z - rig->distance});
+        if (look && camera) {
+            look->transform().SetPosition(t + Vec3{0, kLookAtHeight, 0});
+            camera->transform().SetPosition(transform().position());
+            camera->transform().SetRotation(Quat::LookRotation(look->transform().position() - transform().position()));
+        }
     }
 };
 
@@ -158,7 +168,7 @@ CameraObjects BuildCameraObjects(Scene& scene) {
     rig.height = kRigHeight;
     rig.height1 = 0;
     BindRigOperations(intro, rig);
-    rigObject.AddComponent<FollowWithoutStartMove>();
+    auto& standIn = rigObject.AddComponent<FollowWithoutStartMove>();
     GameObject& anchor = AddChild(rigObject, "folowtofly");
 
     GameObject& cam = AddChild(rigObject, "Main Camera");
@@ -170,6 +180,8 @@ CameraObjects BuildCameraObjects(Scene& scene) {
     Camerafolow& follow = cam.AddComponent<Camerafolow>();
     follow.folowtofly = &anchor;
     follow.tagetlockat = &look;
+    standIn.look = &look;
+    standIn.camera = &cam;
 
     GameObject& speedLines = AddChild(cam, "EffctsFly");
     AddMesh(speedLines, kSpeedLinesMesh, {1, 1, 1, 0.55f});

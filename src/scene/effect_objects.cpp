@@ -29,6 +29,8 @@ constexpr float kShadowRadius = 0.62f;
 constexpr float kShadowAlpha = 0.5f;
 constexpr float kRunnerFeetBelowOrigin = 0.965f;
 constexpr float kShadowFadeHeight = 7;  // feet this far above the shadow: gone
+// Drawn this far above its place, so sleepers and gravel never cover it.
+constexpr float kShadowDrawLift = 0.14f;
 
 // The paint corner, in the town chunk's own frame: on the pavement right of the track.
 constexpr const char* kPaintChunk = "Map5";
@@ -91,7 +93,7 @@ public:
         ShadowCaster* caster = gameObject().GetComponent<ShadowCaster>();
         if (!caster) return;
         const float ground = transform().position().y;
-        caster->groundY = ground;
+        caster->groundY = ground + kShadowDrawLift;
         if (!runner) return;
         const float lift = std::max(0.0f, runner->transform().position().y - kRunnerFeetBelowOrigin - ground);
         const float fade = 1 - std::min(1.0f, lift / kShadowFadeHeight);
