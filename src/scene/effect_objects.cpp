@@ -1,6 +1,6 @@
-// The blob shadow under the runner, and a paint corner on the town chunk's pavement: a
-// little graffiti cart rolls to and fro past two spray cans, which puff colour at it
-// whenever it is in front of them.
+// The blob shadow under the runner, and a paint corner beside the first chunk's right track,
+// seen at the start of every run: a little graffiti cart rolls to and fro past two spray
+// cans, which puff colour at it whenever it is in front of them.
 #include "scene/effect_objects.h"
 
 #include <algorithm>
@@ -32,11 +32,12 @@ constexpr float kShadowFadeHeight = 7;  // feet this far above the shadow: gone
 // Drawn this far above its place, so sleepers and gravel never cover it.
 constexpr float kShadowDrawLift = 0.14f;
 
-// The paint corner, in the town chunk's own frame: on the pavement right of the track.
-constexpr const char* kPaintChunk = "Map5";
-constexpr float kPavementTop = track_layout::kFloorTop + 0.11f;
-constexpr Vec3 kCansAt{8.5f, kPavementTop, 30};
-constexpr float kCartX = 7.3f;
+// The paint corner, in the chunk's own frame: on the gravel just outside the right track,
+// where the camera sees it from the near lanes.
+constexpr const char* kPaintChunk = "Map1";
+constexpr float kPavementTop = track_layout::kFloorTop + 0.05f;
+constexpr Vec3 kCansAt{4.75f, kPavementTop, 30};
+constexpr float kCartX = 4.25f;
 constexpr float kCartFromZ = 23, kCartToZ = 37;
 constexpr float kCartLegSeconds = 3.2f;
 
@@ -126,12 +127,12 @@ std::shared_ptr<AnimatorController> CartController() {
 
 void BuildPaintCorner(GameObject& chunk) {
     GameObject& cans = AddChild(chunk, "paintcans", kCansAt);
-    cans.layer = Camerafolow::kNearLayer;
     AddMesh(cans, kSprayCansMesh);
     BoxCollider& reach = cans.AddComponent<BoxCollider>();
     reach.SetTrigger(true);
     reach.SetCenter({kCartX - kCansAt.x, 0.9f, 0});
-    reach.SetSize({1.2f, 1.8f, 1.4f});
+    reach.SetSize({0.9f, 1.8f, 1.4f});
+    // The spray comes and goes anyway, so drawing it only near by costs nothing to the eye.
     GameObject& mist = AddChild(cans, "PHUN");
     mist.layer = Camerafolow::kNearLayer;
     AddMesh(mist, kSprayMistMesh, {1, 1, 1, 0.7f});
@@ -141,7 +142,9 @@ void BuildPaintCorner(GameObject& chunk) {
     GameObject& cart = AddChild(chunk, "pain", {kCartX, kPavementTop, kCartFromZ});
     AddMesh(cart, kPaintCartMesh);
     cart.AddComponent<Rigidbody>().SetKinematic(true);
+    // Only a trigger: a runner brushing the wall beside it must not be pushed.
     BoxCollider& body = cart.AddComponent<BoxCollider>();
+    body.SetTrigger(true);
     body.SetCenter({0, 0.7f, 0});
     body.SetSize({0.7f, 1.2f, 1.2f});
     cart.AddComponent<Animator>().SetController(CartController());

@@ -1,6 +1,6 @@
 #pragma once
-// The run's small visual touches: the runner's blob shadow and the spray-paint corner of
-// the town.
+// The run's small visual touches: the runner's blob shadow and the spray-paint corner
+// beside the track.
 namespace sb {
 
 class Engine;

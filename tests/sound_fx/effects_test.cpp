@@ -140,8 +140,8 @@ TEST(PaintCans, OtherNamesChangeNothing) {
     EXPECT_TRUE(corner.spraying()) << "only a \"pain\" leaving stops it";
 }
 
-TEST_F(ShadowOnTheScene, TheTownsSprayCansPuffWhileTheirCartRollsPast) {
-    GameObject* chunk = scene().FindAny("Map5");
+TEST_F(ShadowOnTheScene, TheFirstChunksSprayCansPuffWhileTheirCartRollsPast) {
+    GameObject* chunk = scene().FindAny("Map1");
     ASSERT_NE(chunk, nullptr);
     chunk->SetActive(true);
     GameObject* mist = scene().FindAny("PHUN");
