@@ -51,6 +51,11 @@ protected:
     void HoldIntroMoves() { rig().amin->SetEnabled(false); }
 };
 
+float DegreesBetween(Quat a, Quat b) {
+    const float d = std::fabs(a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z);
+    return 2 * std::acos(std::min(1.0f, d)) * kRadToDeg;
+}
+
 struct HeightCase {
     float runnerY;
     bool jetpack;
@@ -258,6 +263,17 @@ TEST_F(CameraRig, SneakersStayWithoutAJetpack) {
     Manageritem::giay = true;
     RunFrames(1);
     EXPECT_TRUE(Manageritem::giay);
+}
+
+TEST_F(CameraRig, InTheMenuTheCameraKeepsTheRotationItIsGiven) {
+    PlaceRunner({0, 0.8f, -7});
+    const Quat given = Quat::Euler(10, 170, 0);
+    cam().transform().SetRotation(given);
+    RunFrames(20);
+    EXPECT_LT(DegreesBetween(cam().transform().rotation(), given), 0.01f);
+    PlaceRunner({0, 0.8f, 0});
+    RunFrames(20);
+    EXPECT_GT(DegreesBetween(cam().transform().rotation(), given), 5) << "past z -2 it turns toward the look-at point";
 }
 
 TEST_F(CameraRig, ShakeMovesTheStoppedCameraAlongItsOwnAxesAndBack) {
