@@ -42,7 +42,7 @@ MeshData MakeSpeedLinesMesh() {
     const float spots[][2] = {{-1.5f, 1.9f}, {1.6f, 1.7f}, {-1.9f, -0.4f}, {1.9f, 0.3f}, {-1.2f, -1.9f}, {1.3f, -1.8f},
                               {0.3f, 2.2f}, {-0.5f, -2.3f}};
     for (int i = 0; i < 8; ++i)
-        b.AddBox({spots[i][0], spots[i][1], 4.5f + 0.6f * float(i % 3)}, {0.025f, 0.025f, 2.2f + 0.4f * float(i % 2)},
+        b.AddBox({spots[i][0], spots[i][1], 4.5f + 0.6f * float(i % 3)}, {0.035f, 0.035f, 2.2f + 0.4f * float(i % 2)},
                  streak);
     return b.Take();
 }
@@ -184,7 +184,7 @@ CameraObjects BuildCameraObjects(Scene& scene) {
     standIn.camera = &cam;
 
     GameObject& speedLines = AddChild(cam, "EffctsFly");
-    AddMesh(speedLines, kSpeedLinesMesh, {1, 1, 1, 0.55f});
+    AddMesh(speedLines, kSpeedLinesMesh, {1, 1, 1, 0.8f});
     speedLines.SetActive(false);
     rig.EffctsFly = &speedLines;
 
