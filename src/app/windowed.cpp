@@ -12,11 +12,15 @@ int RunWindowed(const Options&) {
 #else
 
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "app/recording.h"
+#include "app/script.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/port.h"
+#include "platform/shared_fields.h"
 #include "platform/sdl/desktop_backend.h"
 
 namespace sb {
@@ -55,6 +59,28 @@ int RunWindowed(const Options& o) {
 
     const bool screenshot = !o.screenshot.empty();
     RenderFrame frame;
+    if (screenshot && !o.script.empty()) {
+        // Plays the script at fixed frames, then shows and shoots where it ended.
+        std::ifstream in(o.script, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            std::fprintf(stderr, "switchback: cannot read '%s'\n", o.script.c_str());
+            return 2;
+        }
+        ScriptParse parsed = ParseScript(text.str(), *session->fields);
+        Automation automation(engine, *session->fields);
+        std::string e = parsed.error.empty() ? automation.Run(parsed.commands, std::cout) : parsed.error;
+        if (!e.empty()) {
+            std::fprintf(stderr, "switchback: %s: %s\n", o.script.c_str(), e.c_str());
+            return 2;
+        }
+        BuildRenderFrame(engine, frame);
+        backend->Render(frame, engine.meshes(), engine.sprites());
+        bool ok = backend->SaveScreenshot(o.screenshot);
+        std::printf("screenshot %s: %s\n", o.screenshot.c_str(), ok ? "written" : "FAILED");
+        return ok ? 0 : 1;
+    }
     for (;;) {
         PortInput in;
         in.pointer.position = engine.pointer().position;

@@ -103,9 +103,6 @@ GameObject& BuildRunner(Scene& scene) {
     capsule.SetCenter(kCapsuleCentre);
     capsule.SetRadius(kCapsuleRadius);
     capsule.SetHeight(kCapsuleHeight);
-    ShadowCaster& shadow = runner.AddComponent<ShadowCaster>();
-    shadow.radius = 0.55f;
-    shadow.groundY = -0.15f;
 
     GameObject& head = scene.CreateObject("head", self);
     head.transform().SetLocalPosition(kHeadPosition);

@@ -42,6 +42,7 @@ void ListSharedFields(SharedFieldTable& fields) {
     fields.Add("Perencamera.heightDamping", &Perencamera::heightDamping);
     fields.Add("Perencamera.isfolowwenstartnew", &Perencamera::isfolowwenstartnew);
     fields.Add("Perencamera.managerscen", &Perencamera::managerscen);
+    fields.Add("Perencamera.heightDamping2", &Perencamera::heightDamping2);
     fields.Add("veldIkEmty.iklegth", &veldIkEmty::iklegth);
     fields.Add("veldIkEmty.iklegth1", &veldIkEmty::iklegth1);
     fields.Add("veldIkEmty.IKMAGNET", &veldIkEmty::IKMAGNET);

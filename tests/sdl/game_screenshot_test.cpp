@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,6 +87,31 @@ TEST(GameScreenshot, DemoSceneShowsSkyGroundAndPanelText) {
         }
     EXPECT_GT(textPixels, 300) << "title glyphs";
     EXPECT_GT(panelPixels, 300) << "panel behind them";
+    fs::remove_all(dir);
+}
+
+// A script plays in the window first, and the picture is where it ended: here a live run,
+// seen from the rig behind the runner instead of the menu's view.
+TEST(GameScreenshot, ScriptedRunIsShotWhereTheScriptEnds) {
+    fs::path dir = fs::temp_directory_path() / ("switchback-shot-run-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream script(dir / "run.txt");
+        script << "frames 2\nset Playermuving.isplay true\nwait 1\n";
+    }
+    Picture run = Shoot("--size 540x960 --script '" + (dir / "run.txt").string() + "'", dir / "run.png");
+    Picture menu = Shoot("--size 540x960 --after 0.1", dir / "menu.png");
+    ASSERT_EQ(run.w, 540);
+    ASSERT_EQ(run.h, 960);
+    ASSERT_EQ(menu.w, 540);
+    for (int x : {20, 270, 520}) EXPECT_TRUE(Bluish(run.At(x, 15))) << "sky at x " << x;
+    int differing = 0;
+    for (int y = 0; y < run.h; y += 8)
+        for (int x = 0; x < run.w; x += 8) {
+            const unsigned char *a = run.At(x, y), *b = menu.At(x, y);
+            differing += std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) + std::abs(int(a[2]) - int(b[2])) > 60;
+        }
+    EXPECT_GT(differing, 1000) << "the run's view, not the menu's";
     fs::remove_all(dir);
 }
 
