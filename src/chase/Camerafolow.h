@@ -10,6 +10,10 @@ public:
     inline static float speed = 1.5f;  // follow speed
 
     void Start() override { camfolowplayer = this; }
+
+    // Filled in by its own subsystem.
+    Routine Effect() { co_return; }
+    void Intanceectff() {}
 };
 
 }  // namespace sb

@@ -11,6 +11,9 @@ public:
     inline static bool isfolowwenstartnew = false;  // the start move has finished
 
     void Start() override { managerscen = this; }
+
+    // Filled in by its own subsystem.
+    float height = 3;  // height of the rig above the runner
 };
 
 }  // namespace sb
