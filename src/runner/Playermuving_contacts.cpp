@@ -145,7 +145,7 @@ Routine Playermuving::delayanimationwentouchtheship() {
 }
 
 void Playermuving::OnCollisionStay(const Collision& c) {
-    if (!c.gameObject) return;
+    if (!c.gameObject || ByTheHead(c, gameObject())) return;
     const GameObject& other = *c.gameObject;
     if (other.CompareTag("wall") || other.CompareTag("headship")) {
         alowjupm = true;
@@ -155,7 +155,8 @@ void Playermuving::OnCollisionStay(const Collision& c) {
 }
 
 void Playermuving::OnCollisionExit(const Collision& c) {
-    if (c.gameObject && c.gameObject->CompareTag("upcamera")) rb->SetUseGravity(true);
+    if (!c.gameObject || ByTheHead(c, gameObject())) return;
+    if (c.gameObject->CompareTag("upcamera")) rb->SetUseGravity(true);
 }
 
 void Playermuving::OnTriggerEnter(Collider& other) {

@@ -2,6 +2,7 @@
 // hit's bounce and lane snap, the chaser's strike, the ramps, the camera markers, the crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "chase/Perencamera.h"
@@ -11,6 +12,7 @@
 #include "runner/Manageritem.h"
 #include "runner/run_rules.h"
 #include "runner_fixture.h"
+#include "world/Makesupway.h"
 
 namespace sb {
 namespace {
@@ -155,6 +157,28 @@ TEST_P(SideHit, BouncesBackToTheStartingLaneSnapsAndLetsTheChaserStrike) {
     EXPECT_TRUE(Playermuving::isplay) << "a stumble is not a crash";
 }
 
+// The same through the engine's own contacts: a wall of train side between two lanes.
+TEST_P(SideHit, ASideRunIntoThroughTheEngineBouncesBackToo) {
+    StartRun();
+    GameObject& side = Tagged("ship");
+    side.transform().SetPosition({GetParam().side * kLaneWidth * 0.5f, 1, pos().z + 10});
+    side.AddComponent<BoxCollider>().SetSize({0.1f, 2.5f, 30});
+    RunFrames(2);
+    Swipe(GetParam().swipe);
+    float widest = 0;
+    bool struck = false;
+    for (int i = 0; i < 30; ++i) {
+        RunFrames(1);
+        widest = std::max(widest, pos().x * GetParam().side);
+        struck = struck || Struck();
+    }
+    EXPECT_TRUE(struck);
+    EXPECT_LT(widest, kLaneWidth * 0.5f) << "never past the side";
+    EXPECT_EQ(pos().x, kLaneMiddle) << "back on its lane";
+    EXPECT_EQ(vel().x, 0);
+    EXPECT_TRUE(Playermuving::isplay);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sides, SideHit, ::testing::Values(SideCase{"right", +1}, SideCase{"left", -1}));
 
 struct ProtectedCase {
@@ -280,6 +304,15 @@ TEST_P(CameraMarker, SetsTheCameraHeightInsideAndThreeOnLeaving) {
 
 INSTANTIATE_TEST_SUITE_P(Markers, CameraMarker,
                          ::testing::Values(MarkerCase{"backmap", 1, 3}, MarkerCase{"dowleft", 0, 3}));
+
+TEST_F(Contacts, TheTunnelMarkerLaysTheChunksCoinLine) {
+    ASSERT_TRUE(Makesupway::makemap->ismakecoin);
+    const int coins = Makesupway::makemap->ActiveCoinCount();
+    runner().OnTriggerEnter(Volume("backmap"));
+    EXPECT_FALSE(Makesupway::makemap->ismakecoin) << "the line is under way";
+    RunSeconds(0.5f);
+    EXPECT_GT(Makesupway::makemap->ActiveCoinCount(), coins);
+}
 
 TEST_F(Contacts, TheDownMarkerStartsTheJumpPoseAtAnyHeight) {
     SetRunnerY(3.9f);
