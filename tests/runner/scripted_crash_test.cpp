@@ -1,15 +1,18 @@
-// A later game's run played through the automation script on the real track: the runner is
-// steered into the lane of a standing train, picks up the coins on the way and ends the run
-// head-on at the train.
+// Later games' runs on the real track: one played through the automation script, steered into
+// the lane of a standing train, picking up the coins on the way and ending head-on at the
+// train; one over a ramp and a train's roof.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "platform/scene.h"
 #include "runner/run_rules.h"
 #include "runner_fixture.h"
+#include "scene/track_layout.h"
+#include "world/Makesupway.h"
 
 namespace sb {
 namespace {
@@ -96,6 +99,33 @@ swipe )") + chosen->swipe + "\nwait " + std::to_string(seconds) + "\ndump\n");
     const float coins = DumpNumber(out, "UImanager.coin");
     EXPECT_GE(coins, 1) << "the lane's coins were picked up";
     EXPECT_NEAR(DumpNumber(out, "Soundmanager.pitchsound"), 0.75f + 0.01f * coins, 1e-4f) << "one pitch step a coin";
+}
+
+// A ramp car and a train car behind it, placed in a clear lane as a pattern places them: the
+// runner runs up the ramp onto the roof, along it and down again without a crash or a stumble.
+TEST_F(ScriptedCrash, ARampCarriesTheRunnerOntoTheRoofAndDownAgain) {
+    using namespace track_layout;
+    const float z = pos().z + 12;
+    Makesupway& generator = *Makesupway::makemap;
+    scene().Instantiate(*generator.makeemtyship, Vec3{kLaneLeft, kRampPlacedY, z});
+    scene().Instantiate(*generator.makeemtyshipdie1, Vec3{kLaneLeft, kTrainPlacedY, z + 2 * kTrainHalfLength});
+    StartRun();
+    Swipe("left");
+    float highest = 0;
+    bool everOff = false, stumbled = false;
+    for (int i = 0; i < 120; ++i) {
+        RunFrames(1);
+        highest = std::max(highest, pos().y);
+        everOff = everOff || !Playermuving::isplay;
+        stumbled = stumbled || Param("touchship");
+    }
+    EXPECT_FALSE(everOff) << "no crash";
+    EXPECT_FALSE(stumbled);
+    EXPECT_GT(highest, kTrainRoofTop + 0.5f) << "up on the roof";
+    EXPECT_GT(pos().z, z + 4 * kTrainHalfLength) << "past both cars";
+    EXPECT_NEAR(pos().y, 0.8f, 0.05f) << "down on the track again";
+    EXPECT_EQ(pos().x, kLaneLeft);
+    EXPECT_TRUE(runner().rb->useGravity()) << "the gravity-free stretch ended at the ramp's top";
 }
 
 }  // namespace
