@@ -135,23 +135,25 @@ TEST_F(Contacts, AContactBelowFiveEndsTheAfterFlightLaneRuleAndOneAboveDoesNot) 
 struct SideCase {
     const char* swipe;
     float side;  // direction of the change that is hit
+    float lane;  // where the change starts
 };
 
 class SideHit : public Contacts, public ::testing::WithParamInterface<SideCase> {};
 
 TEST_P(SideHit, BouncesBackToTheStartingLaneSnapsAndLetsTheChaserStrike) {
+    SetRunnerX(GetParam().lane);
     StartRun();
     Swipe(GetParam().swipe);
     RunFrames(4);
-    const float x = pos().x;
-    ASSERT_GT(x * GetParam().side, 0.2f) << "under way toward the next lane";
-    ASSERT_LT(x * GetParam().side, kLaneWidth - 0.2f);
+    const float moved = (pos().x - GetParam().lane) * GetParam().side;
+    ASSERT_GT(moved, 0.2f) << "under way toward the next lane";
+    ASSERT_LT(moved, kLaneWidth - 0.2f);
     Hit("ship");
     EXPECT_EQ(vel().x, -GetParam().side * runner().mainvectory) << "sent back the way it came";
     EXPECT_TRUE(Param("touchship"));
     EXPECT_TRUE(Struck());
     RunSeconds(0.5f);
-    EXPECT_EQ(pos().x, kLaneMiddle) << "back on the lane it left, exactly";
+    EXPECT_EQ(pos().x, GetParam().lane) << "back on the lane it left, exactly";
     EXPECT_EQ(vel().x, 0);
     EXPECT_FALSE(Param("touchship")) << "the stumble pose lasts 0.1 s";
     EXPECT_TRUE(Playermuving::isplay) << "a stumble is not a crash";
@@ -159,9 +161,10 @@ TEST_P(SideHit, BouncesBackToTheStartingLaneSnapsAndLetsTheChaserStrike) {
 
 // The same through the engine's own contacts: a wall of train side between two lanes.
 TEST_P(SideHit, ASideRunIntoThroughTheEngineBouncesBackToo) {
+    SetRunnerX(GetParam().lane);
     StartRun();
     GameObject& side = Tagged("ship");
-    side.transform().SetPosition({GetParam().side * kLaneWidth * 0.5f, 1, pos().z + 10});
+    side.transform().SetPosition({GetParam().lane + GetParam().side * kLaneWidth * 0.5f, 1, pos().z + 10});
     side.AddComponent<BoxCollider>().SetSize({0.1f, 2.5f, 30});
     RunFrames(2);
     Swipe(GetParam().swipe);
@@ -169,17 +172,19 @@ TEST_P(SideHit, ASideRunIntoThroughTheEngineBouncesBackToo) {
     bool struck = false;
     for (int i = 0; i < 30; ++i) {
         RunFrames(1);
-        widest = std::max(widest, pos().x * GetParam().side);
+        widest = std::max(widest, (pos().x - GetParam().lane) * GetParam().side);
         struck = struck || Struck();
     }
     EXPECT_TRUE(struck);
     EXPECT_LT(widest, kLaneWidth * 0.5f) << "never past the side";
-    EXPECT_EQ(pos().x, kLaneMiddle) << "back on its lane";
+    EXPECT_EQ(pos().x, GetParam().lane) << "back on its lane";
     EXPECT_EQ(vel().x, 0);
     EXPECT_TRUE(Playermuving::isplay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, SideHit, ::testing::Values(SideCase{"right", +1}, SideCase{"left", -1}));
+INSTANTIATE_TEST_SUITE_P(Sides, SideHit,
+                         ::testing::Values(SideCase{"right", +1, kLaneMiddle}, SideCase{"left", -1, kLaneMiddle},
+                                           SideCase{"left", -1, kLaneRight}, SideCase{"right", +1, kLaneLeft}));
 
 struct ProtectedCase {
     const char* name;
