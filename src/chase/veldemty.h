@@ -20,7 +20,11 @@ public:
     void OntheResume() {}
 
     // Filled in by its own subsystem.
+    void startatact() {}
+    Routine alowcalltheactact() { alowcallhere = false; co_await Wait(0.1f); alowcallhere = true; }
     Routine animationrunplay() { co_return; }
+    void OnanimationCash() {}
+    void Agan() {}
 };
 
 }  // namespace sb

@@ -1,6 +1,7 @@
 #pragma once
 // The runner the player steers: forward motion and score, lane changes, jump and roll,
-// the speed rules, the poses outside a run, pause and resume. Forward motion moves the
+// the speed rules, the poses outside a run, pause and resume; its contacts with obstacles,
+// markers and pickups, the stumble, the crash and the catch. Forward motion moves the
 // object directly; sideways and vertical motion go through the rigid body's velocity.
 //
 // The names keep the game's own convention, in which left and right are swapped against
@@ -16,6 +17,7 @@ namespace sb {
 
 class Animator;
 class CapsuleCollider;
+class Collider;
 class GameObject;
 class Rigidbody;
 
@@ -64,6 +66,10 @@ public:
     void Update() override;
     void OnCollisionEnter(const Collision& c) override;
     void OnCollisionStay(const Collision& c) override;
+    void OnCollisionExit(const Collision& c) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     // Lanes (timed routines; start them on this component).
     Routine Muvingleft();
@@ -91,11 +97,31 @@ public:
     void PauseGame();
     void ExitPause();
 
+    // Crash, catch and the way back into a run.
+    void enterthedie();
+    void Enterdieinfart();
+    Routine DelaytoFixAnimation();
+    Routine OntheCasth();
+    void Inthecatch();
+    void OurtCut();
+    void backtodie();
+    void playnowthehere();
+    Routine playagain(int vlalue);
+    void clicontheplayagainseleckey();
+    // For the animations' events.
+    void gamelost();
+    void fixanimation();
+    void Chết_Rồi();
+
     // Power-up models.
     void SetVan(bool value);
     void SetFLyLong(bool style);
+    void ExitAllItem();
+    Routine EffectWenHavaeItem();
     // Hoverboard from the stock; arrives with the power-ups.
     Routine delayfordestroiitemmain();
+    // The hoverboard crash; arrives with the power-ups.
+    Routine checkhaveitemvan() { co_return; }
 
 private:
     void StartStep();
@@ -106,6 +132,19 @@ private:
     Routine FixJump();
     Routine delayforjumpdow();
     Routine delayFixposition();
+    // Contacts.
+    void ObstacleContact(GameObject& other);
+    void SideHit();
+    void LetChaserStrike();
+    Routine backlastpositionright();
+    Routine backlastpositionleft();
+    Routine BounceBack(int side);
+    Routine delayanimationwentouchtheship();
+    void SetCameraHeight(float value);
+    void StopTheRun();
+    void DeathPose();
+    void PickUpCoin(GameObject& coin);
+    void PickUpKey(GameObject& key);
     void FitSneakers(const std::string& character);
     void SetCapsule(bool small);
     // Animator parameters; a runner without a model keeps running without poses.

@@ -83,13 +83,18 @@ Routine Playermuving::CheckStop() {
         if (std::fabs(rb->velocity().x) < 1) rb->SetVelocity({stylemuving == 1 ? mainvectory : -mainvectory, 0, 0});
         co_await Wait(kWatchInterval);
 
+        // One lane over, but never past an outer lane: an outward change there only bumps
+        // the edge and comes back.
+        const float lo = std::max(poinstart - kLaneWidth, kLaneLeft);
+        const float hi = std::min(poinstart + kLaneWidth, kLaneRight);
         Vec3 p = Position();
-        const float clamped = std::clamp(p.x, poinstart - kLaneWidth, poinstart + kLaneWidth);
+        const float clamped = std::clamp(p.x, lo, hi);
         if (clamped != p.x) {
             p.x = clamped;
             SetPosition(p);
         }
-        if (std::fabs(p.x - poinstart) >= kLaneWidth - kArrivedSlack) {
+        const bool arrived = stylemuving == 1 ? p.x >= hi - kArrivedSlack : p.x <= lo + kArrivedSlack;
+        if (arrived) {
             rb->SetVelocity({});
             StartRoutine(backtotruposison());
             co_return;

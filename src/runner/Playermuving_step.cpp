@@ -1,4 +1,4 @@
-// The runner's per-frame step, its score and the landing contacts.
+// The runner's per-frame step and its score.
 #include <algorithm>
 
 #include "economy/Slideraxspeed.h"
@@ -8,7 +8,6 @@
 #include "runner/Playermuving.h"
 #include "runner/run_rules.h"
 #include "screens/UImanager.h"
-#include "chase/veldemty.h"
 
 namespace sb {
 
@@ -68,28 +67,5 @@ void Playermuving::IdleStep() {
 void Playermuving::Getscore(float value) {
     UImanager::coinmuving = RunScore(Position().z, savethetranformcheckformuvingvoin, value);
 }
-
-// Landing: the floor gives the jump back and ends the jump pose. The other contacts
-// (obstacles, roofs, zones) come with the obstacles.
-void Playermuving::OnCollisionEnter(const Collision& c) {
-    alowjupm = true;
-    if (!isplay && !Slideraxspeed::IntheuseingItem) return;
-    if (c.gameObject && c.gameObject->CompareTag("wall")) runamin();
-}
-
-void Playermuving::OnCollisionStay(const Collision& c) {
-    if (!c.gameObject) return;
-    if (c.gameObject->CompareTag("wall") || c.gameObject->CompareTag("headship")) {
-        alowjupm = true;
-        runamin();
-    }
-}
-
-void Playermuving::runamin() {
-    Param("jump", false);
-    if (veldemty* chaser = veldemty::emtyplayer.get()) chaser->ExitJump();
-}
-
-void Playermuving::jupamin() { Param("jump", true); }
 
 }  // namespace sb

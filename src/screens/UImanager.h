@@ -14,6 +14,9 @@ public:
     inline static bool getvan = false;  // a double tap may put on a hoverboard
 
     void Start() override { uimanager = this; }
+
+    // Filled in by its own subsystem.
+    void Lost() {}
 };
 
 }  // namespace sb

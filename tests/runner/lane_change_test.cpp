@@ -2,6 +2,9 @@
 // the speed gate and the outer-lane rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "runner/Manageritem.h"
 #include "runner/run_rules.h"
 #include "runner_fixture.h"
@@ -73,6 +76,7 @@ TEST_F(LaneChange, TowardMinusXGetsASlowRunGoingAndChangesLane) {
 
 struct OuterCase {
     const char* swipe;
+    const char* inward;
     float lane;
 };
 
@@ -88,18 +92,27 @@ TEST_P(OuterLane, AfterAFlightTheOutwardChangeIsRefused) {
     EXPECT_EQ(vel().x, 0);
 }
 
-TEST_P(OuterLane, OtherwiseTheOutwardChangeRunsIntoTheEdge) {
+// Outward from an outer lane there is no lane to reach: the runner bumps the edge and is back
+// on its lane, so the next swipe inward moves it exactly one lane.
+TEST_P(OuterLane, OtherwiseTheOutwardChangeBumpsTheEdgeAndStaysOnTheLane) {
     SettleOnLane(GetParam().lane);
     StartRun();
     Swipe(GetParam().swipe);
-    RunSeconds(0.8f);
-    const float out = GetParam().lane > 0 ? pos().x - GetParam().lane : GetParam().lane - pos().x;
-    EXPECT_GT(out, 0.3f) << "the runner should have left the lane outward";
-    EXPECT_LE(std::fabs(pos().x), 3.5f);
+    float widest = 0;
+    for (int i = 0; i < 48; ++i) {
+        RunFrames(1);
+        widest = std::max(widest, std::fabs(pos().x));
+    }
+    EXPECT_EQ(pos().x, GetParam().lane) << "back on the outer lane";
+    EXPECT_EQ(vel().x, 0);
+    EXPECT_LT(widest, std::fabs(GetParam().lane) + 0.7f) << "only a bump";
+    Swipe(GetParam().inward);
+    RunSeconds(0.5f);
+    EXPECT_EQ(pos().x, kLaneMiddle) << "one lane inward, not past one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, OuterLane,
-                         ::testing::Values(OuterCase{"right", kLaneRight}, OuterCase{"left", kLaneLeft}));
+                         ::testing::Values(OuterCase{"right", "left", kLaneRight}, OuterCase{"left", "right", kLaneLeft}));
 
 TEST_F(LaneChange, TheInwardChangeStillWorksAfterAFlight) {
     SettleOnLane(kLaneRight);
