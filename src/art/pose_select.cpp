@@ -71,8 +71,9 @@ PoseKind SelectPose(const AnimParams& p) {
 }
 
 PoseKind SelectChaserPose(const AnimParams& p) {
-    if (!p.play && !p.again) return PoseKind::Idle;
-    if (p.cash) return PoseKind::ChaserCatch;
+    if (p.cut) return PoseKind::ChaserCatch;
+    if (!p.play) return PoseKind::Idle;
+    if (p.jump) return PoseKind::ChaserJump;
     return PoseKind::ChaserRun;
 }
 

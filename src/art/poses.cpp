@@ -337,6 +337,26 @@ Pose ChaserCatch(float t) {
     return Grounded(Keyed({{0.0f, start}, {0.25f, lunge.pose}, {0.6f, grab.pose}}, t));
 }
 
+// Heavier than the runner's: knees tuck less, one hand keeps the cap on, the other flails.
+Pose ChaserJump(float t) {
+    Sketch take, air, land;
+    take.Set(BoneId::Spine, 4).Set(BoneId::Head, -12);
+    take.Set(BoneId::ThighL, -40).Set(BoneId::ShinL, 50).Set(BoneId::FootL, 15);
+    take.Set(BoneId::ThighR, 15).Set(BoneId::ShinR, 20).Set(BoneId::FootR, 20);
+    take.Set(BoneId::UpperArmL, -60, 0, -30).Set(BoneId::ForearmL, -40);
+    take.Set(BoneId::UpperArmR, 30, 0, 20).Set(BoneId::ForearmR, -60);
+    air.Set(BoneId::Spine, 14).Set(BoneId::Chest, 6).Set(BoneId::Head, -18);
+    air.Pair(BoneId::ThighL, BoneId::ThighR, -62, 0, -8).Pair(BoneId::ShinL, BoneId::ShinR, 80);
+    air.Pair(BoneId::FootL, BoneId::FootR, 15);
+    air.Set(BoneId::UpperArmL, -150, 0, -25).Set(BoneId::ForearmL, -95).Set(BoneId::HandL, -20);  // on the cap
+    air.Set(BoneId::UpperArmR, -40, 0, 70).Set(BoneId::ForearmR, -20);
+    land.Set(BoneId::Spine, 14).Set(BoneId::Head, -10);
+    land.Set(BoneId::ThighL, -35).Set(BoneId::ShinL, 45).Set(BoneId::FootL, -5);
+    land.Set(BoneId::ThighR, -12).Set(BoneId::ShinR, 35).Set(BoneId::FootR, 5);
+    land.Pair(BoneId::UpperArmL, BoneId::UpperArmR, -30, 0, -40).Pair(BoneId::ForearmL, BoneId::ForearmR, -45);
+    return Keyed({{0.0f, take.pose}, {0.3f, air.pose}, {0.5f, air.pose}, {0.75f, land.pose}}, t);
+}
+
 }  // namespace
 
 PoseTiming TimingOf(PoseKind kind) {
@@ -359,6 +379,7 @@ PoseTiming TimingOf(PoseKind kind) {
         case PoseKind::LongJetpack: return {true, 1.2f};
         case PoseKind::ChaserRun: return {true, 0.72f};
         case PoseKind::ChaserCatch: return {false, 0.6f};
+        case PoseKind::ChaserJump: return {false, 0.75f};
     }
     return {};
 }
@@ -388,6 +409,7 @@ Pose EvaluatePose(PoseKind kind, float timeSeconds) {
         case PoseKind::LongJetpack: return LongJetpack(phase);
         case PoseKind::ChaserRun: return ChaserRun(phase);
         case PoseKind::ChaserCatch: return ChaserCatch(t);
+        case PoseKind::ChaserJump: return ChaserJump(t);
     }
     return {};
 }

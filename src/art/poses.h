@@ -15,9 +15,9 @@ enum class PoseKind {
     Run, Jump, Roll, LeanLeft, LeanRight, Stumble, Caught, Death,
     Hoverboard, HoverboardLeanLeft, HoverboardLeanRight, HoverboardRoll,
     Jetpack, LongJetpack, SneakerRun,
-    ChaserRun, ChaserCatch,
+    ChaserRun, ChaserCatch, ChaserJump,
 };
-constexpr int kPoseKindCount = 18;
+constexpr int kPoseKindCount = 19;
 
 struct Pose {
     std::array<Quat, kBoneCount> rotations{};  // each bone's rotation in its parent's frame
@@ -86,7 +86,8 @@ struct AnimParams {
 //   rungiay                     -> SneakerRun
 //   otherwise                   -> Run
 PoseKind SelectPose(const AnimParams& params);
-// The chaser runs until it catches (cash); it idles while no run is on.
+// The chaser's controller: the catch (cut) over everything; idle while not told to run
+// (play); a jump (jump) while running.
 PoseKind SelectChaserPose(const AnimParams& params);
 
 }  // namespace sb

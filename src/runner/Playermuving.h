@@ -97,6 +97,12 @@ public:
     // Hoverboard from the stock; arrives with the power-ups.
     Routine delayfordestroiitemmain();
 
+    // Filled in by its own subsystem.
+    void enterthedie() {}
+    Routine DelaytoFixAnimation() { co_return; }
+    Routine OntheCasth() { co_return; }
+    void Inthecatch() {}
+
 private:
     void StartStep();
     void LiveStep();

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/render_system.h"
 #include "platform/shared_fields.h"
+#include "scene/chaser_objects.h"
 #include "scene/demo_scene.h"
 #include "scene/runner_objects.h"
 #include "scene/shared_field_list.h"
@@ -40,6 +41,7 @@ void BuildMainScene(Scene& scene) {
     BuildCamera(scene);
     BuildTrackObjects(scene);
     BuildRunnerObjects(scene);
+    BuildChaserObjects(scene);
 }
 
 }  // namespace
@@ -49,6 +51,7 @@ void RegisterGameContent(Engine& engine, SharedFieldTable& fields) {
     AddGameSprites(engine.sprites());
     RegisterTrackAssets(engine);
     RegisterRunnerAssets(engine);
+    RegisterChaserAssets(engine);
     engine.RegisterScene(kGameSceneName, BuildMainScene);
     engine.RegisterScene(kDemoSceneName, BuildDemoScene);
 }

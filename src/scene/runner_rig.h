@@ -12,6 +12,11 @@ class Engine;
 class GameObject;
 class Scene;
 class Transform;
+struct AnimParams;
+enum class PoseKind;
+
+// Turns the animator's bool parameters into the pose to show (the art kit's selectors).
+using PoseSelector = PoseKind (*)(const AnimParams&);
 
 // Adds the look's skinned figure to the engine's library once ("girl_skinned" …).
 void RegisterRigMeshes(Engine& engine, CharacterLook look);
@@ -23,9 +28,9 @@ struct RigObjects {
 
 // `name` names the model object. The character inside faces the model's -z, so the
 // model's identity rotation shows the face to a camera in front at -z; `facing` is the
-// model's rotation (Euler degrees) as built.
+// model's rotation (Euler degrees) as built. `select` picks the pose (the runners' by default).
 RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,
-                           Vec3 localPosition, Vec3 facing);
+                           Vec3 localPosition, Vec3 facing, PoseSelector select = nullptr);
 
 // A bone object of a built rig, by bone.
 GameObject& RigBone(const RigObjects& rig, BoneId bone);

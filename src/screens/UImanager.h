@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/behaviour.h"
+#include "platform/log.h"
 #include "platform/ref.h"
+#include "runner/Playermuving.h"
 
 namespace sb {
 
@@ -14,6 +16,9 @@ public:
     inline static bool getvan = false;  // a double tap may put on a hoverboard
 
     void Start() override { uimanager = this; }
+
+    // Filled in by its own subsystem.
+    void Lost() { Playermuving::isplay = false; LogLine("UImanager.Lost: the run is over"); }
 };
 
 }  // namespace sb

@@ -16,7 +16,7 @@ constexpr PoseKind kAllKinds[] = {
     PoseKind::LeanLeft,   PoseKind::LeanRight,  PoseKind::Stumble,       PoseKind::Caught,
     PoseKind::Death,      PoseKind::Hoverboard, PoseKind::HoverboardLeanLeft, PoseKind::HoverboardLeanRight,
     PoseKind::HoverboardRoll, PoseKind::Jetpack, PoseKind::LongJetpack,  PoseKind::SneakerRun,
-    PoseKind::ChaserRun,  PoseKind::ChaserCatch};
+    PoseKind::ChaserRun,  PoseKind::ChaserCatch, PoseKind::ChaserJump};
 
 // The same rotation (q and -q turn alike).
 float RotationGap(Quat a, Quat b) {
@@ -80,14 +80,24 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{{"play", "rungiay", "muvingtolef"}, PoseKind::LeanLeft},
         SelectCase{{"play", "cut"}, PoseKind::Run}));
 
-TEST(Poses, ChaserRunsUntilItCatches) {
+class ChaserSelect : public ::testing::TestWithParam<SelectCase> {};
+
+TEST_P(ChaserSelect, RunsJumpsUntilItCatches) {
     AnimParams p;
-    EXPECT_EQ(SelectChaserPose(p), PoseKind::Idle);
-    p.play = true;
-    EXPECT_EQ(SelectChaserPose(p), PoseKind::ChaserRun);
-    p.cash = true;
-    EXPECT_EQ(SelectChaserPose(p), PoseKind::ChaserCatch);
+    for (const std::string& name : GetParam().on) ASSERT_TRUE(p.Set(name, true)) << name;
+    EXPECT_EQ(SelectChaserPose(p), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Poses, ChaserSelect,
+    ::testing::Values(
+        SelectCase{{}, PoseKind::Idle},
+        SelectCase{{"jump"}, PoseKind::Idle},
+        SelectCase{{"play"}, PoseKind::ChaserRun},
+        SelectCase{{"play", "jump"}, PoseKind::ChaserJump},
+        SelectCase{{"play", "jump", "cut"}, PoseKind::ChaserCatch},
+        SelectCase{{"cut"}, PoseKind::ChaserCatch},       // the catch holds after the run has stopped
+        SelectCase{{"play", "cash"}, PoseKind::ChaserRun}));  // the runner's catch flag is not his
 
 TEST(Poses, ParametersByName) {
     const char* names[] = {"play", "again",   "die",       "jump",      "down", "nam",      "downhavevan",
