@@ -18,7 +18,8 @@ std::string UsageText() {
            "  --store PATH           keep progress in PATH instead of the default place\n"
            "  --seed N               seed the random source (runs replay exactly)\n"
            "  --headless             run without a window or sound at 60 frames a second\n"
-           "  --script FILE          headless: run the commands in FILE\n"
+           "  --script FILE          headless: run the commands in FILE (with --screenshot:\n"
+           "                         play them in the window first, then take the picture)\n"
            "  --frames N             headless: run N frames, then exit\n"
            "  --record FILE          windowed: record seed and pointer input to FILE\n"
            "  --replay FILE          headless: play back a recording made with --record\n"
@@ -46,6 +47,7 @@ bool ParseInt(std::string_view s, long long lo, long long hi, long long& out) {
 ParseResult ParseOptions(int argc, const char* const* argv) {
     ParseResult r;
     Options& o = r.options;
+    bool explicitHeadless = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&](std::string& out) -> bool {
@@ -57,7 +59,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         std::string v;
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
-        else if (a == "--headless") o.headless = true;
+        else if (a == "--headless") o.headless = explicitHeadless = true;
         else if (a == "--demo") o.demo = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--store") { if (!value(o.store)) return r; }
@@ -97,6 +99,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             return r;
         }
     }
+    // A picture of a scripted moment: the script plays in the window, then the shot is taken.
+    if (!o.screenshot.empty() && !o.script.empty() && !explicitHeadless) o.headless = false;
     if (!o.record.empty() && o.headless) r.error = "--record is for windowed play; use --replay to play one back headless";
     return r;
 }

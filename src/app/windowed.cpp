@@ -16,8 +16,11 @@ int RunWindowed(const Options&) {
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "app/recording.h"
+#include "app/script.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render_system.h"
@@ -73,6 +76,21 @@ int RunWindowed(const Options& o) {
     }
 
     const bool screenshot = !o.screenshot.empty();
+    if (screenshot && !o.script.empty()) {
+        // The scripted moment first, at the fixed headless frame; the picture follows.
+        std::ifstream in(o.script, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        ScriptParse parsed = ParseScript(text.str(), *session->fields);
+        engine.screen() = backend->DrawableSize();
+        Automation automation(engine, *session->fields);
+        std::string error = !in ? "cannot read it" : parsed.error;
+        if (error.empty()) error = automation.Run(parsed.commands, std::cout);
+        if (!error.empty()) {
+            std::fprintf(stderr, "switchback: %s: %s\n", o.script.c_str(), error.c_str());
+            return 2;
+        }
+    }
     RenderFrame frame;
     auto last = std::chrono::steady_clock::now();
     for (;;) {
