@@ -318,9 +318,15 @@ Pose LongJetpack(float phase) {
 
 // ---- the chaser -------------------------------------------------------------------------
 
+// While he chases he runs a little to his right of the runner's line, so the camera behind
+// sees the runner past him; the catch brings him back onto it.
+constexpr float kChaserBeside = 0.55f;
+
 Pose ChaserRun(float phase) {
     Stride heavy{32, 62, 52, 14, 92, 0.015f};
-    return Run(phase, heavy);
+    Pose p = Run(phase, heavy);
+    p.rootOffset.x += kChaserBeside;
+    return p;
 }
 
 Pose ChaserCatch(float t) {
@@ -354,7 +360,9 @@ Pose ChaserJump(float t) {
     land.Set(BoneId::ThighL, -35).Set(BoneId::ShinL, 45).Set(BoneId::FootL, -5);
     land.Set(BoneId::ThighR, -12).Set(BoneId::ShinR, 35).Set(BoneId::FootR, 5);
     land.Pair(BoneId::UpperArmL, BoneId::UpperArmR, -30, 0, -40).Pair(BoneId::ForearmL, BoneId::ForearmR, -45);
-    return Keyed({{0.0f, take.pose}, {0.3f, air.pose}, {0.5f, air.pose}, {0.75f, land.pose}}, t);
+    Pose p = Keyed({{0.0f, take.pose}, {0.3f, air.pose}, {0.5f, air.pose}, {0.75f, land.pose}}, t);
+    p.rootOffset.x += kChaserBeside;
+    return p;
 }
 
 }  // namespace

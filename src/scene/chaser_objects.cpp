@@ -43,7 +43,8 @@ void BuildChaserObjects(Scene& scene) {
     emty.transform().SetPosition({at.x, at.y + kBelowRunner, at.z - kFirstGap});
     RigObjects body = BuildRigObjects(scene, kBodyName, CharacterLook::Chaser, &emty.transform(), {}, kRunForward,
                                       SelectChaserPose);
-    ShadowCaster& shadow = body.model->AddComponent<ShadowCaster>();
+    // Under his hips, which the chase poses carry a little to the side.
+    ShadowCaster& shadow = RigBone(body, BoneId::Hips).AddComponent<ShadowCaster>();
     shadow.radius = 0.7f;
     Animator& anim = *body.model->GetComponent<Animator>();
     anim.solveIK = MakeArmReach(body);

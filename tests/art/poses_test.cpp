@@ -270,6 +270,14 @@ TEST(Poses, ChaserRunsOnTheGroundAtItsOwnSize) {
         }
 }
 
+// He chases a little to the side so the camera sees the runner past him, and the catch
+// brings him back onto the line his follower places him on.
+TEST(Poses, ChaserChasesBesideTheLineAndCatchesOnIt) {
+    for (PoseKind kind : {PoseKind::ChaserRun, PoseKind::ChaserJump})
+        for (float t : Samples(kind)) EXPECT_NEAR(EvaluatePose(kind, t).rootOffset.x, 0.55f, 0.1f) << int(kind);
+    EXPECT_NEAR(EvaluatePose(PoseKind::ChaserCatch, 10).rootOffset.x, 0, 0.05f);
+}
+
 TEST(Poses, LocalTransformsChainToTheCharacterTransforms) {
     for (CharacterLook look : {CharacterLook::Girl, CharacterLook::Chaser}) {
         RigDesc rig = BuildCharacter(look);
