@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "chase/veldTagetLockAT.h"
 #include "chase_fixture.h"
 
 namespace sb {
@@ -237,6 +238,25 @@ TEST_F(ChaserMotion, JetpackStartHidesHimAndClearsTheStrike) {
     chaser().exittheactack();
     EXPECT_EQ(veldemty::die, 0);
     EXPECT_FALSE(body().activeSelf());
+}
+
+// ---- the camera's look-at point ------------------------------------------------------------
+
+TEST_F(ChaserMotion, LookAtPointKeepsLevelWithTheRunnerAndEasesAfterIt) {
+    LiveRun();
+    GameObject& point = scene().CreateObject("tagetlockat");
+    veldTagetLockAT& look = point.AddComponent<veldTagetLockAT>();
+    look.TAGETPLAYER = &runner().gameObject();
+    look.height = 1.5f;
+    look.height1 = 0.5f;
+    RunFrames(1);
+    const float oneFrame = kWalk * kFrame + 1e-4f;  // the runner may move after it in a frame
+    EXPECT_NEAR(point.transform().position().z, pos().z, oneFrame) << "no gap";
+    EXPECT_LT(point.transform().position().y, pos().y + 1.5f - 0.5f) << "eases up, not at once";
+    RunSeconds(4);
+    EXPECT_NEAR(point.transform().position().z, pos().z, oneFrame);
+    EXPECT_NEAR(point.transform().position().y, pos().y + 1.5f, 0.01f);
+    EXPECT_NEAR(point.transform().position().x, pos().x + 0.5f, 0.01f);
 }
 
 }  // namespace
