@@ -343,6 +343,20 @@ Pose ChaserCatch(float t) {
     return Grounded(Keyed({{0.0f, start}, {0.25f, lunge.pose}, {0.6f, grab.pose}}, t));
 }
 
+// Running on, one fist shaken overhead, head up to shout after the runner.
+Pose ChaserShout(float phase) {
+    Stride heavy{32, 62, 52, 10, 92, 0.015f};
+    Sketch k = RunSketch(phase, heavy);
+    const float shake = std::sin(2 * phase);
+    k.Set(BoneId::Head, -18, 0, 6 * shake);
+    k.Set(BoneId::Neck, -6);
+    k.Set(BoneId::UpperArmR, -160, 0, 18 + 6 * shake).Set(BoneId::ForearmR, -35 - 25 * shake).Set(BoneId::HandR, -30);
+    Pose p = Grounded(k.pose);
+    p.rootOffset.y += heavy.flight * (0.5f - 0.5f * std::cos(2 * phase));
+    p.rootOffset.x += kChaserBeside;
+    return p;
+}
+
 // Heavier than the runner's: knees tuck less, one hand keeps the cap on, the other flails.
 Pose ChaserJump(float t) {
     Sketch take, air, land;
@@ -388,6 +402,7 @@ PoseTiming TimingOf(PoseKind kind) {
         case PoseKind::ChaserRun: return {true, 0.72f};
         case PoseKind::ChaserCatch: return {false, 0.6f};
         case PoseKind::ChaserJump: return {false, 0.75f};
+        case PoseKind::ChaserShout: return {true, 0.72f};
     }
     return {};
 }
@@ -418,6 +433,7 @@ Pose EvaluatePose(PoseKind kind, float timeSeconds) {
         case PoseKind::ChaserRun: return ChaserRun(phase);
         case PoseKind::ChaserCatch: return ChaserCatch(t);
         case PoseKind::ChaserJump: return ChaserJump(t);
+        case PoseKind::ChaserShout: return ChaserShout(phase);
     }
     return {};
 }

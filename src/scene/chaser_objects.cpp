@@ -21,6 +21,7 @@ constexpr float kFirstGap = 20;
 constexpr Vec3 kRunForward{0, 180, 0};  // the rig faces the model's -z
 // Where he takes hold: the back of the collar, on each character's chest bone.
 constexpr Vec3 kCollar{0, 0.22f, -0.07f};
+constexpr float kShoutSeconds = 1.44f;  // two strides
 
 GameObject* GrabPoint(Scene& scene, GameObject& runner, const char* character, const char* name) {
     GameObject* model = runner.FindDeep(character);
@@ -41,8 +42,21 @@ void BuildChaserObjects(Scene& scene) {
 
     GameObject& emty = scene.CreateObject("veldemty");
     emty.transform().SetPosition({at.x, at.y + kBelowRunner, at.z - kFirstGap});
+    veldemty& chaser = emty.AddComponent<veldemty>();
+    chaser.playertaget = runner;
+    veldfolow& follow = emty.AddComponent<veldfolow>();
+    follow.target = runner;
+    follow.height = kBelowRunner;
+
+    // His shout after the runner ends in the clip's event that sets him running again.
+    RigPosing posing;
+    posing.select = SelectChaserPose;
+    posing.posed = [who = Ref<veldemty>(&chaser)](PoseKind shown, float seconds) {
+        if (shown == PoseKind::ChaserShout && seconds >= kShoutSeconds)
+            if (veldemty* c = who.get()) c->actacisfolowplayer();
+    };
     RigObjects body = BuildRigObjects(scene, kBodyName, CharacterLook::Chaser, &emty.transform(), {}, kRunForward,
-                                      SelectChaserPose);
+                                      std::move(posing));
     // Under his hips, which the chase poses carry a little to the side.
     ShadowCaster& shadow = RigBone(body, BoneId::Hips).AddComponent<ShadowCaster>();
     shadow.radius = 0.7f;
@@ -56,12 +70,6 @@ void BuildChaserObjects(Scene& scene) {
         grab.positionmangnetlgirl = GrabPoint(scene, *runner, "nvgirl", "positionmangnetlgirl");
         grab.positionmangnetlgau = GrabPoint(scene, *runner, "nvgau", "positionmangnetlgau");
     }
-
-    veldemty& chaser = emty.AddComponent<veldemty>();
-    chaser.playertaget = runner;
-    veldfolow& follow = emty.AddComponent<veldfolow>();
-    follow.target = runner;
-    follow.height = kBelowRunner;
 }
 
 }  // namespace sb

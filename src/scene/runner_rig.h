@@ -2,6 +2,7 @@
 // Jointed characters in the scene: one object per bone, drawn as one skinned mesh on the
 // rig's root, posed every frame by an animator whose procedural clip picks the pose from the animator's bool
 // parameters (the art kit's SelectPose) and eases from one pose into the next.
+#include <functional>
 #include <string>
 
 #include "art/rig.h"
@@ -15,8 +16,13 @@ class Transform;
 struct AnimParams;
 enum class PoseKind;
 
-// Turns the animator's bool parameters into the pose to show (the art kit's selectors).
-using PoseSelector = PoseKind (*)(const AnimParams&);
+// How a rig picks its pose: from the animator's bool parameters and the pose it shows now (the
+// art kit's selectors); and what it tells, every frame, of the pose shown and its seconds so far
+// (the scene's animation events).
+struct RigPosing {
+    PoseKind (*select)(const AnimParams&, PoseKind shown) = nullptr;  // none: the runners' SelectPose
+    std::function<void(PoseKind shown, float seconds)> posed;
+};
 
 // Adds the look's skinned figure to the engine's library once ("girl_skinned" …).
 void RegisterRigMeshes(Engine& engine, CharacterLook look);
@@ -28,9 +34,9 @@ struct RigObjects {
 
 // `name` names the model object. The character inside faces the model's -z, so the
 // model's identity rotation shows the face to a camera in front at -z; `facing` is the
-// model's rotation (Euler degrees) as built. `select` picks the pose (the runners' by default).
+// model's rotation (Euler degrees) as built.
 RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,
-                           Vec3 localPosition, Vec3 facing, PoseSelector select = nullptr);
+                           Vec3 localPosition, Vec3 facing, RigPosing posing = {});
 
 // A bone object of a built rig, by bone.
 GameObject& RigBone(const RigObjects& rig, BoneId bone);

@@ -169,6 +169,31 @@ TEST_F(ChaserMotion, RunStartApproachEndsTheRunPoseWhenClose) {
     EXPECT_FALSE(veldemty::isactac);
 }
 
+// Told to stop running in the middle of a chase, he shouts after the runner for two strides
+// and then runs on; outside a chase he just stands.
+TEST_F(ChaserMotion, StoppedMidChaseHeShoutsThenRunsOn) {
+    LiveRun();
+    veldfolow::distance = 1.8f;
+    chaserAnim().SetBool("play", true);
+    RunFrames(5);
+    veldemty::isactac = true;
+    RunFrames(2);
+    ASSERT_FALSE(ChaserParam("play"));
+    RunSeconds(0.5f);
+    const float fist = chaser().gameObject().FindDeep("hand_r")->transform().position().y;
+    const float head = chaser().gameObject().FindDeep("head")->transform().position().y;
+    EXPECT_GT(fist, head) << "a fist shaken overhead";
+    RunSeconds(0.7f);
+    EXPECT_FALSE(ChaserParam("play")) << "still shouting";
+    RunSeconds(0.4f);
+    EXPECT_TRUE(ChaserParam("play")) << "runs on after two strides";
+}
+
+TEST_F(ChaserMotion, OutsideAChaseHeStaysStill) {
+    RunSeconds(3);
+    EXPECT_FALSE(ChaserParam("play"));
+}
+
 // ---- pause and resume ---------------------------------------------------------------------
 
 TEST_F(ChaserMotion, PauseFreezesHimInPlaceAndTheChaseGoesOnAfter) {
