@@ -24,7 +24,9 @@ void veldIkEmty::OnAnimatorIK(int) {
     Animator& a = *animationPlayer;
     a.SetIKPositionWeight(Hand::Left, iklegth);
     a.SetIKPositionWeight(Hand::Right, iklegth1);
-    // Nothing to reach for until a character is picked; the weights alone do no harm.
+    // Nothing to reach for until a character is picked; the weights alone do no harm. No
+    // weight, no reach: the goal is left where it was.
+    if (iklegth <= 0 && iklegth1 <= 0) return;
     if (GameObject* grab = maintaget.get()) {
         const Vec3 at = grab->transform().position();
         a.SetIKPosition(Hand::Left, at);

@@ -57,6 +57,7 @@ std::function<void(Animator&)> MakeArmReach(const RigObjects& rig) {
     const Arm right{&RigBone(rig, BoneId::UpperArmR), &RigBone(rig, BoneId::ForearmR), &RigBone(rig, BoneId::HandR)};
     Ref<GameObject> root = rig.root;
     return [left, right, root](Animator& a) {
+        if (a.GetIKPositionWeight(Hand::Left) <= 0 && a.GetIKPositionWeight(Hand::Right) <= 0) return;
         // A straight arm folds forward, as an elbow does.
         const Vec3 forward = root ? root->transform().rotation() * Vec3::Forward() : Vec3::Forward();
         Reach(left, a.GetIKPosition(Hand::Left), a.GetIKPositionWeight(Hand::Left), forward);
