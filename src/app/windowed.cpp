@@ -58,29 +58,22 @@ int RunWindowed(const Options& o) {
     }
 
     const bool screenshot = !o.screenshot.empty();
-    RenderFrame frame;
     if (screenshot && !o.script.empty()) {
-        // Plays the script at fixed frames, then shows and shoots where it ended.
+        // The scripted moment first, at the fixed headless frame; the picture follows.
         std::ifstream in(o.script, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        if (!in) {
-            std::fprintf(stderr, "switchback: cannot read '%s'\n", o.script.c_str());
-            return 2;
-        }
         ScriptParse parsed = ParseScript(text.str(), *session->fields);
+        engine.screen() = backend->DrawableSize();
         Automation automation(engine, *session->fields);
-        std::string e = parsed.error.empty() ? automation.Run(parsed.commands, std::cout) : parsed.error;
-        if (!e.empty()) {
-            std::fprintf(stderr, "switchback: %s: %s\n", o.script.c_str(), e.c_str());
+        std::string error = !in ? "cannot read it" : parsed.error;
+        if (error.empty()) error = automation.Run(parsed.commands, std::cout);
+        if (!error.empty()) {
+            std::fprintf(stderr, "switchback: %s: %s\n", o.script.c_str(), error.c_str());
             return 2;
         }
-        BuildRenderFrame(engine, frame);
-        backend->Render(frame, engine.meshes(), engine.sprites());
-        bool ok = backend->SaveScreenshot(o.screenshot);
-        std::printf("screenshot %s: %s\n", o.screenshot.c_str(), ok ? "written" : "FAILED");
-        return ok ? 0 : 1;
     }
+    RenderFrame frame;
     for (;;) {
         PortInput in;
         in.pointer.position = engine.pointer().position;

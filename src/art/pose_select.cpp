@@ -70,9 +70,13 @@ PoseKind SelectPose(const AnimParams& p) {
     return PoseKind::Run;
 }
 
-PoseKind SelectChaserPose(const AnimParams& p) {
-    if (!p.play && !p.again) return PoseKind::Idle;
-    if (p.cash) return PoseKind::ChaserCatch;
+PoseKind SelectChaserPose(const AnimParams& p, PoseKind shown) {
+    if (p.cut) return PoseKind::ChaserCatch;
+    if (!p.play) {
+        const bool chasing = shown == PoseKind::ChaserRun || shown == PoseKind::ChaserJump || shown == PoseKind::ChaserShout;
+        return chasing ? PoseKind::ChaserShout : PoseKind::Idle;
+    }
+    if (p.jump) return PoseKind::ChaserJump;
     return PoseKind::ChaserRun;
 }
 

@@ -318,9 +318,15 @@ Pose LongJetpack(float phase) {
 
 // ---- the chaser -------------------------------------------------------------------------
 
+// While he chases he runs a little to his right of the runner's line, so the camera behind
+// sees the runner past him; the catch brings him back onto it.
+constexpr float kChaserBeside = 0.55f;
+
 Pose ChaserRun(float phase) {
     Stride heavy{32, 62, 52, 14, 92, 0.015f};
-    return Run(phase, heavy);
+    Pose p = Run(phase, heavy);
+    p.rootOffset.x += kChaserBeside;
+    return p;
 }
 
 Pose ChaserCatch(float t) {
@@ -335,6 +341,42 @@ Pose ChaserCatch(float t) {
     grab.Pair(BoneId::HandL, BoneId::HandR, -20);
     Pose start = RunSketch(0, Stride{32, 62, 52, 14, 92, 0}).pose;
     return Grounded(Keyed({{0.0f, start}, {0.25f, lunge.pose}, {0.6f, grab.pose}}, t));
+}
+
+// Running on, one fist shaken overhead, head up to shout after the runner.
+Pose ChaserShout(float phase) {
+    Stride heavy{32, 62, 52, 10, 92, 0.015f};
+    Sketch k = RunSketch(phase, heavy);
+    const float shake = std::sin(2 * phase);
+    k.Set(BoneId::Head, -18, 0, 6 * shake);
+    k.Set(BoneId::Neck, -6);
+    k.Set(BoneId::UpperArmR, -160, 0, 18 + 6 * shake).Set(BoneId::ForearmR, -35 - 25 * shake).Set(BoneId::HandR, -30);
+    Pose p = Grounded(k.pose);
+    p.rootOffset.y += heavy.flight * (0.5f - 0.5f * std::cos(2 * phase));
+    p.rootOffset.x += kChaserBeside;
+    return p;
+}
+
+// Heavier than the runner's: knees tuck less, one hand keeps the cap on, the other flails.
+Pose ChaserJump(float t) {
+    Sketch take, air, land;
+    take.Set(BoneId::Spine, 4).Set(BoneId::Head, -12);
+    take.Set(BoneId::ThighL, -40).Set(BoneId::ShinL, 50).Set(BoneId::FootL, 15);
+    take.Set(BoneId::ThighR, 15).Set(BoneId::ShinR, 20).Set(BoneId::FootR, 20);
+    take.Set(BoneId::UpperArmL, -60, 0, -30).Set(BoneId::ForearmL, -40);
+    take.Set(BoneId::UpperArmR, 30, 0, 20).Set(BoneId::ForearmR, -60);
+    air.Set(BoneId::Spine, 14).Set(BoneId::Chest, 6).Set(BoneId::Head, -18);
+    air.Pair(BoneId::ThighL, BoneId::ThighR, -62, 0, -8).Pair(BoneId::ShinL, BoneId::ShinR, 80);
+    air.Pair(BoneId::FootL, BoneId::FootR, 15);
+    air.Set(BoneId::UpperArmL, -150, 0, -25).Set(BoneId::ForearmL, -95).Set(BoneId::HandL, -20);  // on the cap
+    air.Set(BoneId::UpperArmR, -40, 0, 70).Set(BoneId::ForearmR, -20);
+    land.Set(BoneId::Spine, 14).Set(BoneId::Head, -10);
+    land.Set(BoneId::ThighL, -35).Set(BoneId::ShinL, 45).Set(BoneId::FootL, -5);
+    land.Set(BoneId::ThighR, -12).Set(BoneId::ShinR, 35).Set(BoneId::FootR, 5);
+    land.Pair(BoneId::UpperArmL, BoneId::UpperArmR, -30, 0, -40).Pair(BoneId::ForearmL, BoneId::ForearmR, -45);
+    Pose p = Keyed({{0.0f, take.pose}, {0.3f, air.pose}, {0.5f, air.pose}, {0.75f, land.pose}}, t);
+    p.rootOffset.x += kChaserBeside;
+    return p;
 }
 
 }  // namespace
@@ -359,6 +401,8 @@ PoseTiming TimingOf(PoseKind kind) {
         case PoseKind::LongJetpack: return {true, 1.2f};
         case PoseKind::ChaserRun: return {true, 0.72f};
         case PoseKind::ChaserCatch: return {false, 0.6f};
+        case PoseKind::ChaserJump: return {false, 0.75f};
+        case PoseKind::ChaserShout: return {true, 0.72f};
     }
     return {};
 }
@@ -388,6 +432,8 @@ Pose EvaluatePose(PoseKind kind, float timeSeconds) {
         case PoseKind::LongJetpack: return LongJetpack(phase);
         case PoseKind::ChaserRun: return ChaserRun(phase);
         case PoseKind::ChaserCatch: return ChaserCatch(t);
+        case PoseKind::ChaserJump: return ChaserJump(t);
+        case PoseKind::ChaserShout: return ChaserShout(phase);
     }
     return {};
 }

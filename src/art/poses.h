@@ -15,9 +15,9 @@ enum class PoseKind {
     Run, Jump, Roll, LeanLeft, LeanRight, Stumble, Caught, Death,
     Hoverboard, HoverboardLeanLeft, HoverboardLeanRight, HoverboardRoll,
     Jetpack, LongJetpack, SneakerRun,
-    ChaserRun, ChaserCatch,
+    ChaserRun, ChaserCatch, ChaserJump, ChaserShout,
 };
-constexpr int kPoseKindCount = 18;
+constexpr int kPoseKindCount = 20;
 
 struct Pose {
     std::array<Quat, kBoneCount> rotations{};  // each bone's rotation in its parent's frame
@@ -86,7 +86,9 @@ struct AnimParams {
 //   rungiay                     -> SneakerRun
 //   otherwise                   -> Run
 PoseKind SelectPose(const AnimParams& params);
-// The chaser runs until it catches (cash); it idles while no run is on.
-PoseKind SelectChaserPose(const AnimParams& params);
+// The chaser's controller, told the pose it shows now: the catch (cut) over everything; when
+// told to stop running (play off) in the middle of a chase he runs on shouting after the
+// runner, otherwise he idles; a jump (jump) while running.
+PoseKind SelectChaserPose(const AnimParams& params, PoseKind shown);
 
 }  // namespace sb

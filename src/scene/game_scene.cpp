@@ -5,6 +5,7 @@
 #include "platform/render_system.h"
 #include "platform/shared_fields.h"
 #include "scene/camera_objects.h"
+#include "scene/chaser_objects.h"
 #include "scene/demo_scene.h"
 #include "scene/effect_objects.h"
 #include "scene/runner_objects.h"
@@ -20,6 +21,7 @@ void BuildMainScene(Scene& scene) {
     BuildRunnerObjects(scene);
     BuildCameraObjects(scene);
     BuildEffectObjects(scene);
+    BuildChaserObjects(scene);
 }
 
 }  // namespace
@@ -31,6 +33,7 @@ void RegisterGameContent(Engine& engine, SharedFieldTable& fields) {
     RegisterRunnerAssets(engine);
     RegisterCameraAssets(engine);
     RegisterEffectAssets(engine);
+    RegisterChaserAssets(engine);
     engine.RegisterScene(kGameSceneName, BuildMainScene);
     engine.RegisterScene(kDemoSceneName, BuildDemoScene);
 }

@@ -40,11 +40,12 @@ struct PoseDriver {
     Pose fadeFrom;        // what was shown when the pose changed
     float fade = 1;       // 0 right after a change, 1 once eased in
     bool first = true;
+    RigPosing posing;
 
     void Step(Animator& animator, float dt) {
         AnimParams params;
         for (const char* name : kParameterNames) params.Set(name, animator.GetBool(name));
-        const PoseKind wanted = SelectPose(params);
+        const PoseKind wanted = posing.select ? posing.select(params, kind) : SelectPose(params);
         if (first || wanted != kind) {
             fadeFrom = shown;
             fade = first ? 1.0f : 0.0f;
@@ -64,6 +65,7 @@ struct PoseDriver {
                 bone->transform().SetLocalRotation(locals[i].rotation);
             }
         }
+        if (posing.posed) posing.posed(kind, kindTime);
     }
 };
 
@@ -76,8 +78,9 @@ void RegisterRigMeshes(Engine& engine, CharacterLook look) {
 }
 
 RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,
-                           Vec3 localPosition, Vec3 facing) {
+                           Vec3 localPosition, Vec3 facing, RigPosing posing) {
     auto driver = std::make_shared<PoseDriver>();
+    driver->posing = std::move(posing);
     driver->rig = SkeletonOf(look);
     const RigDesc& rig = driver->rig;
 

@@ -2,6 +2,7 @@
 // Jointed characters in the scene: one object per bone, drawn as one skinned mesh on the
 // rig's root, posed every frame by an animator whose procedural clip picks the pose from the animator's bool
 // parameters (the art kit's SelectPose) and eases from one pose into the next.
+#include <functional>
 #include <string>
 
 #include "art/rig.h"
@@ -12,6 +13,16 @@ class Engine;
 class GameObject;
 class Scene;
 class Transform;
+struct AnimParams;
+enum class PoseKind;
+
+// How a rig picks its pose: from the animator's bool parameters and the pose it shows now (the
+// art kit's selectors); and what it tells, every frame, of the pose shown and its seconds so far
+// (the scene's animation events).
+struct RigPosing {
+    PoseKind (*select)(const AnimParams&, PoseKind shown) = nullptr;  // none: the runners' SelectPose
+    std::function<void(PoseKind shown, float seconds)> posed;
+};
 
 // Adds the look's skinned figure to the engine's library once ("girl_skinned" …).
 void RegisterRigMeshes(Engine& engine, CharacterLook look);
@@ -25,7 +36,7 @@ struct RigObjects {
 // model's identity rotation shows the face to a camera in front at -z; `facing` is the
 // model's rotation (Euler degrees) as built.
 RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,
-                           Vec3 localPosition, Vec3 facing);
+                           Vec3 localPosition, Vec3 facing, RigPosing posing = {});
 
 // A bone object of a built rig, by bone.
 GameObject& RigBone(const RigObjects& rig, BoneId bone);

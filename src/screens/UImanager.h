@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/behaviour.h"
+#include "platform/log.h"
 #include "platform/ref.h"
+#include "runner/Playermuving.h"
 
 namespace sb {
 
@@ -16,7 +18,7 @@ public:
     void Start() override { uimanager = this; }
 
     // Filled in by its own subsystem.
-    void Lost() {}
+    void Lost() { Playermuving::isplay = false; LogLine("UImanager.Lost: the run is over"); }
 };
 
 }  // namespace sb

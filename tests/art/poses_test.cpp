@@ -16,7 +16,7 @@ constexpr PoseKind kAllKinds[] = {
     PoseKind::LeanLeft,   PoseKind::LeanRight,  PoseKind::Stumble,       PoseKind::Caught,
     PoseKind::Death,      PoseKind::Hoverboard, PoseKind::HoverboardLeanLeft, PoseKind::HoverboardLeanRight,
     PoseKind::HoverboardRoll, PoseKind::Jetpack, PoseKind::LongJetpack,  PoseKind::SneakerRun,
-    PoseKind::ChaserRun,  PoseKind::ChaserCatch};
+    PoseKind::ChaserRun,  PoseKind::ChaserCatch, PoseKind::ChaserJump, PoseKind::ChaserShout};
 
 // The same rotation (q and -q turn alike).
 float RotationGap(Quat a, Quat b) {
@@ -80,14 +80,35 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{{"play", "rungiay", "muvingtolef"}, PoseKind::LeanLeft},
         SelectCase{{"play", "cut"}, PoseKind::Run}));
 
-TEST(Poses, ChaserRunsUntilItCatches) {
+struct ChaserSelectCase {
+    std::vector<std::string> on;
+    PoseKind shown;
+    PoseKind expected;
+};
+
+class ChaserSelect : public ::testing::TestWithParam<ChaserSelectCase> {};
+
+TEST_P(ChaserSelect, RunsJumpsShoutsUntilItCatches) {
     AnimParams p;
-    EXPECT_EQ(SelectChaserPose(p), PoseKind::Idle);
-    p.play = true;
-    EXPECT_EQ(SelectChaserPose(p), PoseKind::ChaserRun);
-    p.cash = true;
-    EXPECT_EQ(SelectChaserPose(p), PoseKind::ChaserCatch);
+    for (const std::string& name : GetParam().on) ASSERT_TRUE(p.Set(name, true)) << name;
+    EXPECT_EQ(SelectChaserPose(p, GetParam().shown), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Poses, ChaserSelect,
+    ::testing::Values(
+        ChaserSelectCase{{}, PoseKind::Idle, PoseKind::Idle},
+        ChaserSelectCase{{"jump"}, PoseKind::Idle, PoseKind::Idle},
+        ChaserSelectCase{{"play"}, PoseKind::Idle, PoseKind::ChaserRun},
+        ChaserSelectCase{{"play", "jump"}, PoseKind::ChaserRun, PoseKind::ChaserJump},
+        ChaserSelectCase{{"play", "jump", "cut"}, PoseKind::ChaserJump, PoseKind::ChaserCatch},
+        ChaserSelectCase{{"cut"}, PoseKind::ChaserRun, PoseKind::ChaserCatch},  // holds after the run stopped
+        ChaserSelectCase{{"play", "cash"}, PoseKind::ChaserRun, PoseKind::ChaserRun},  // the runner's flag
+        ChaserSelectCase{{}, PoseKind::ChaserRun, PoseKind::ChaserShout},   // stopped mid-chase
+        ChaserSelectCase{{}, PoseKind::ChaserJump, PoseKind::ChaserShout},
+        ChaserSelectCase{{}, PoseKind::ChaserShout, PoseKind::ChaserShout},
+        ChaserSelectCase{{"play"}, PoseKind::ChaserShout, PoseKind::ChaserRun},
+        ChaserSelectCase{{}, PoseKind::ChaserCatch, PoseKind::Idle}));  // reset after a catch
 
 TEST(Poses, ParametersByName) {
     const char* names[] = {"play", "again",   "die",       "jump",      "down", "nam",      "downhavevan",
@@ -252,12 +273,20 @@ INSTANTIATE_TEST_SUITE_P(Poses, RunnerPoses,
 
 TEST(Poses, ChaserRunsOnTheGroundAtItsOwnSize) {
     RigDesc guard = BuildCharacter(CharacterLook::Chaser);
-    for (PoseKind kind : {PoseKind::ChaserRun, PoseKind::ChaserCatch, PoseKind::Idle})
+    for (PoseKind kind : {PoseKind::ChaserRun, PoseKind::ChaserCatch, PoseKind::ChaserShout, PoseKind::Idle})
         for (float t : Samples(kind)) {
             Reach r = Measure(guard, EvaluatePose(kind, t));
             EXPECT_GT(r.lowest, -0.04f) << int(kind);
             EXPECT_LT(r.lowestFoot, 0.15f) << int(kind);
         }
+}
+
+// He chases a little to the side so the camera sees the runner past him, and the catch
+// brings him back onto the line his follower places him on.
+TEST(Poses, ChaserChasesBesideTheLineAndCatchesOnIt) {
+    for (PoseKind kind : {PoseKind::ChaserRun, PoseKind::ChaserJump, PoseKind::ChaserShout})
+        for (float t : Samples(kind)) EXPECT_NEAR(EvaluatePose(kind, t).rootOffset.x, 0.55f, 0.1f) << int(kind);
+    EXPECT_NEAR(EvaluatePose(PoseKind::ChaserCatch, 10).rootOffset.x, 0, 0.05f);
 }
 
 TEST(Poses, LocalTransformsChainToTheCharacterTransforms) {

@@ -115,4 +115,39 @@ TEST(GameScreenshot, ScriptedRunIsShotWhereTheScriptEnds) {
     fs::remove_all(dir);
 }
 
+// A scripted moment, then the picture: a run the script starts ends up far down the track,
+// so the shot differs from the one of the menu; a wrong script stops before any picture.
+TEST(GameScreenshot, AScriptPlaysBeforeThePicture) {
+    fs::path dir = fs::temp_directory_path() / ("switchback-shot-script-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    auto write = [&](const char* name, const char* text) {
+        fs::path p = dir / name;
+        FILE* f = std::fopen(p.string().c_str(), "w");
+        std::fputs(text, f);
+        std::fclose(f);
+        return p.string();
+    };
+    const std::string run = write("run.txt", "frames 2\nset Playermuving.speedmuving 15\nset Playermuving.isplay true\nwait 2\n");
+    Picture still = Shoot("--size 270x480 --seed 3 --after 2", dir / "still.png");
+    Picture ran = Shoot("--size 270x480 --seed 3 --after 0 --script '" + run + "'", dir / "ran.png");
+    ASSERT_EQ(still.w, 270);
+    ASSERT_EQ(ran.w, 270);
+    ASSERT_EQ(ran.rgba.size(), still.rgba.size());
+    int differing = 0;
+    for (size_t i = 0; i < ran.rgba.size(); i += 4)
+        differing += std::abs(int(ran.rgba[i]) - int(still.rgba[i])) + std::abs(int(ran.rgba[i + 1]) - int(still.rgba[i + 1])) > 60;
+    EXPECT_GT(differing, 270 * 480 / 20) << "the run moved the view";
+
+    const std::string bad = write("bad.txt", "wait soon\n");
+    const fs::path none = dir / "none.png";
+    const char* bin = std::getenv("SB_BINARY_DIR");
+    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 '" + (fs::path(bin ? bin : ".") / "src" / "switchback").string() +
+                      "' --store '" + (dir / "progress.db").string() + "' --script '" + bad + "' --screenshot '" +
+                      none.string() + "' >/dev/null 2>&1";
+    int st = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2);
+    EXPECT_FALSE(fs::exists(none));
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+#include "chase/veldfolow.h"
+
+#include "chase/follow_rules.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace sb {
+
+namespace {
+constexpr float kFirstGap = 20;  // out of sight until a run brings him in
+}
+
+void veldfolow::Start() {
+    distance = kFirstGap;
+    height1 = 0;
+}
+
+void veldfolow::Update() {
+    GameObject* t = target.get();
+    if (!t) return;
+    const Vec3 to = t->transform().position();
+    const FollowStep s = StepFollow(transform().position(), to, height, height1, heightDamping, heightDamping1,
+                                    engine().time().deltaTime());
+    wantedHeight = s.wantedHeight;
+    wantedHeight1 = s.wantedHeight1;
+    currentHeight = s.currentHeight;
+    currentHeight1 = s.currentHeight1;
+    transform().SetPosition(FollowPosition(s, to.z, distance));
+}
+
+}  // namespace sb
