@@ -10,6 +10,7 @@
 #include "art/meshes.h"
 #include "chase/Camerafolow.h"
 #include "chase/Perencamera.h"
+#include "chase/veldTagetLockAT.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/render_system.h"
@@ -65,19 +66,6 @@ void AddOnce(Engine& engine, const char* name, MeshData mesh) {
     mesh.name = name;
     engine.meshes().Add(std::move(mesh));
 }
-
-// Keeps the look-at point on the runner: height and side damped, z exact.
-class LookAtFollow : public Behaviour {
-public:
-    Ref<GameObject> runner;
-    void LateUpdate() override {
-        if (!runner) return;
-        const Vec3 t = runner->transform().position();
-        const Vec3 own = transform().position();
-        const float k = Clamp01(kLookAtDamping * engine().time().deltaTime());
-        transform().SetPosition({Lerp(own.x, t.x, k), Lerp(own.y, t.y + kLookAtHeight, k), t.z});
-    }
-};
 
 // A run made live by anything but the play button (automation, tests) never plays the
 // rig's start move; it still gets the rig following, locked behind the runner, without the
@@ -157,7 +145,10 @@ CameraObjects BuildCameraObjects(Scene& scene) {
 
     GameObject& look = scene.CreateObject("tagetlockat");
     look.transform().SetPosition(runnerAt + Vec3{0, kLookAtHeight, 0});
-    look.AddComponent<LookAtFollow>().runner = runner;
+    veldTagetLockAT& lock = look.AddComponent<veldTagetLockAT>();
+    lock.TAGETPLAYER = runner;
+    lock.height = kLookAtHeight;
+    lock.heightDamping = lock.heightDamping1 = kLookAtDamping;
 
     GameObject& rigObject = scene.CreateObject("camerarig");
     rigObject.transform().SetPosition(kMenuPose);
