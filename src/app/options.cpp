@@ -18,7 +18,8 @@ std::string UsageText() {
            "  --store PATH           keep progress in PATH instead of the default place\n"
            "  --seed N               seed the random source (runs replay exactly)\n"
            "  --headless             run without a window or sound at 60 frames a second\n"
-           "  --script FILE          headless: run the commands in FILE\n"
+           "  --script FILE          headless: run the commands in FILE (with --screenshot:\n"
+           "                         play them in the window first, then take the picture)\n"
            "  --frames N             headless: run N frames, then exit\n"
            "  --record FILE          windowed: record seed and pointer input to FILE\n"
            "  --replay FILE          headless: play back a recording made with --record\n"
@@ -61,7 +62,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         else if (a == "--demo") o.demo = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--store") { if (!value(o.store)) return r; }
-        else if (a == "--script") { if (!value(o.script)) return r; o.headless = true; }
+        else if (a == "--script") { if (!value(o.script)) return r; }
         else if (a == "--replay") { if (!value(o.replay)) return r; o.headless = true; }
         else if (a == "--record") { if (!value(o.record)) return r; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return r; }
@@ -97,6 +98,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             return r;
         }
     }
+    // A script runs headless, unless it sets up a screenshot of the window.
+    if (!o.script.empty() && o.screenshot.empty()) o.headless = true;
     if (!o.record.empty() && o.headless) r.error = "--record is for windowed play; use --replay to play one back headless";
     return r;
 }

@@ -16,8 +16,11 @@ int RunWindowed(const Options&) {
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "app/recording.h"
+#include "app/script.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render_system.h"
@@ -58,6 +61,19 @@ int RunWindowed(const Options& o) {
     std::unique_ptr<GameSession> session =
         StartSession(o, pref.empty() ? nullptr : pref.c_str(), audio.get(), backend->DrawableSize());
     Engine& engine = *session->engine;
+    // A screenshot of a given moment: the script plays first, at the fixed automation frame.
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        ScriptParse parsed = ParseScript(text.str(), *session->fields);
+        std::string scriptError = in ? parsed.error : "cannot read it";
+        if (scriptError.empty()) scriptError = Automation(engine, *session->fields).Run(parsed.commands, std::cout);
+        if (!scriptError.empty()) {
+            std::fprintf(stderr, "switchback: %s: %s\n", o.script.c_str(), scriptError.c_str());
+            return 2;
+        }
+    }
 
     std::ofstream record;
     if (!o.record.empty()) {

@@ -18,6 +18,9 @@ public:
     void ExitJump() {}
     void OnthePause() {}
     void OntheResume() {}
+
+    // Filled in by its own subsystem.
+    Routine intheplay() { co_return; }
 };
 
 }  // namespace sb

@@ -10,6 +10,7 @@
 #include "scene/runner_objects.h"
 #include "scene/shared_field_list.h"
 #include "scene/track_objects.h"
+#include "scene/ui_objects.h"
 
 namespace sb {
 
@@ -40,6 +41,7 @@ void BuildMainScene(Scene& scene) {
     BuildCamera(scene);
     BuildTrackObjects(scene);
     BuildRunnerObjects(scene);
+    BuildUiObjects(scene);
 }
 
 }  // namespace

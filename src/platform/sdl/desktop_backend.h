@@ -51,7 +51,8 @@ public:
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
     // Drains the window's events. `pointer` gets this frame's primary pointer (the mouse or
-    // the first finger; the arrow keys play swipes), `signals` quit / pause / resize.
+    // the first finger; the arrow keys play swipes) and the keys' main button (Enter, Space)
+    // and back (Escape) signals, `signals` quit / pause / resize.
     // F11 and Alt+Enter toggle fullscreen here.
     void PollEvents(PointerFrame& pointer, AppSignals& signals);
     // Escape (or a phone's back key) went down during the last PollEvents.
