@@ -18,23 +18,26 @@ namespace {
 
 using namespace ui;
 
-// The countdown display plays its count from the start each time it is shown.
+// The countdown display plays its count from the start each time it is shown. It is built
+// shown and hides itself once its components have started, so the countdown's own start-up
+// is over before the first count, however the first resume comes.
 class CountFromStartWhenShown : public Behaviour {
 public:
+    void Start() override { gameObject().SetActive(false); }
     void OnEnable() override {
         if (Animator* a = gameObject().GetComponent<Animator>()) a->Play("count");
     }
 };
 
-// Three counts a second apart in real time: "3", "2", "1", then the run goes on. Each
-// count shows the number first and lowers it a second later.
+// Three counts a second apart in real time: "3", "2", "1", then the run goes on. The count
+// is lowered from the first moment, so no pause is taken while it runs.
 std::shared_ptr<AnimatorController> CountdownMoves() {
     auto ctrl = std::make_shared<AnimatorController>();
     ctrl->AddState("idle");
     AnimationClip count;
-    count.Event(0, "Getvalue");
-    count.Event(1, "showdelaytext").Event(1.001f, "Getvalue");
-    count.Event(2, "showdelaytext").Event(2.001f, "Getvalue");
+    count.Event(0, "showdelaytext");
+    count.Event(1, "showdelaytext");
+    count.Event(2, "Getvalue");
     count.Event(3, "showdelaytext");
     ctrl->AddState("count", count);
     return ctrl;
@@ -56,7 +59,6 @@ void BuildCountdown(Scene& s, Transform& parent, inthepanelpause& pause) {
     moves.BindOperation("showdelaytext", [ref] { ref->showdelaytext(); });
     moves.BindOperation("Getvalue", [ref] { ref->Getvalue(); });
     display.AddComponent<CountFromStartWhenShown>();
-    display.SetActive(false);
     pause.showtextwhait = &display;
     pause.amindelay = &moves;
     pause.delaysecon = &number;
