@@ -28,7 +28,8 @@ std::string UsageText() {
            "  --demo                 show the content kit demo scene\n"
            "\n"
            "Controls: swipe (or the arrow keys) left/right to change lane, up to jump,\n"
-           "down to roll; double tap for a hoverboard; Escape pauses.\n";
+           "down to roll; double tap for a hoverboard; Enter or Space plays and continues,\n"
+           "Escape pauses and backs out of a panel.\n";
 }
 
 namespace {

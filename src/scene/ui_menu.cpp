@@ -24,7 +24,8 @@ struct Letter {
 };
 constexpr Letter kTitle[] = {{'S', 0.72f}, {'W', 1.03f}, {'I', 0.37f}, {'T', 0.68f}, {'C', 0.73f},
                              {'H', 0.84f}, {'B', 0.76f}, {'A', 0.77f}, {'C', 0.73f}, {'K', 0.78f}};
-constexpr float kTitleLetterSize = 68;
+constexpr float kTitleLetterSize = 72;
+constexpr float kTitleTracking = 0.9f;  // letters a touch closer than their advance
 constexpr float kTitleStartY = -120;  // below the screen; the letters fly up from there
 
 std::shared_ptr<AnimatorController> TitleMoves() {
@@ -47,11 +48,11 @@ void BuildTitleLetters(Scene& s, Transform& parent) {
     load.AddComponent<Panel>().Stretch();
     load.GetComponent<Panel>()->color = {0, 0, 0, 0};
     float width = 0;
-    for (const Letter& l : kTitle) width += l.em * kTitleLetterSize;
+    for (const Letter& l : kTitle) width += l.em * kTitleLetterSize * kTitleTracking;
     float x = -width * 0.5f;
     int i = 0;
     for (const Letter& l : kTitle) {
-        const float w = l.em * kTitleLetterSize;
+        const float w = l.em * kTitleLetterSize * kTitleTracking;
         Text& t = Label(s, load.transform(), "titleletter" + std::to_string(i), std::string(1, l.c),
                         {{0.5f, 0}, {x + w * 0.5f, kTitleStartY}, {w + 8, 90}, {0.5f, 0}}, kTitleLetterSize,
                         i % 2 ? kCream : kGold);
@@ -99,8 +100,8 @@ void BuildLoadingPanel(UiBuild& b) {
     loading.bold = true;
     Slider& bar = Bar(s, panel.transform(), "Ontheloading", {{0.5f, 0.2f}, {0, 0}, {400, 24}}, 99, kGold);
     bar.trackColor = Color(1, 1, 1, 0.18f);
-    Label(s, panel.transform(), "loadingtip", "Swipe to switch lanes, jump and roll",
-          {{0.5f, 0.2f}, {0, -44}, {520, 34}}, 24, Color(1, 1, 1, 0.8f));
+    Label(s, panel.transform(), "loadingtip", "Swipe to change lanes, jump and roll",
+          {{0.5f, 0.2f}, {0, -44}, {480, 34}}, 22, Color(1, 1, 1, 0.8f));
     b.ui.paneloading = &panel;
     b.ui.Ontheloading = &bar;
 }
