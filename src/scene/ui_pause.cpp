@@ -104,7 +104,9 @@ void BuildSettingsPanel(UiBuild& b) {
                                [flow] { flow->changesound(); });
     Transform& st = sound.gameObject().transform();
     Icon(s, st, "soundicon", "sound_on", {{0, 0.5f}, {56, 0}, {62, 62}});
-    Image& off = Icon(s, st, "notshowsound", "sound_off", {{0, 0.5f}, {56, 0}, {62, 62}}, kRed);
+    // The mark covers the speaker with the button's own colour and shows it struck out.
+    Image& off = Icon(s, st, "notshowsound", "white", {{0, 0.5f}, {56, 0}, {66, 66}}, kBlue);
+    Icon(s, off.gameObject().transform(), "notshowsoundicon", "sound_off", {{0.5f, 0.5f}, {0, 0}, {62, 62}});
     off.gameObject().SetActive(false);
     Text& label = Label(s, st, "showsown", "Sound On", {{0, 0.5f}, {106, 0}, {220, 60}, {0, 0.5f}}, 36, kWhite,
                         TextAlign::Left);
@@ -112,10 +114,19 @@ void BuildSettingsPanel(UiBuild& b) {
 
     Text& speedWord = Label(s, c, "speedword", "GAME SPEED", {{0.5f, 1}, {0, -278}, {340, 40}}, 26, kCream);
     speedWord.bold = true;
-    Slider& speed = Bar(s, c, "timer", {{0.5f, 1}, {0, -324}, {340, 30}}, 100, kGold);
+    Slider& speed = Bar(s, c, "timer", {{0.5f, 1}, {0, -324}, {300, 22}}, 100, kGold);
     speed.value = 100;
     speed.interactable = true;
-    speed.onValueChanged = [flow](float) { flow->Ontherchangetimer(); };
+    // A knob that rides on the bar's end, so it reads as something to drag.
+    Image& knob = Icon(s, speed.gameObject().transform(), "timerknob", "circle", {{1, 0.5f}, {0, 0}, {40, 40}}, kCream);
+    Ref<Image> knobRef = &knob;
+    speed.onValueChanged = [flow, knobRef](float) {
+        flow->Ontherchangetimer();
+        const float at = flow->timer->normalized();
+        knobRef->anchorMin = knobRef->anchorMax = {at, 0.5f};
+    };
+    Label(s, c, "speedslow", "SLOW", {{0.5f, 1}, {-150, -356}, {80, 26}}, 18, Color(1, 1, 1, 0.7f)).bold = true;
+    Label(s, c, "speedfast", "FAST", {{0.5f, 1}, {150, -356}, {80, 26}}, 18, Color(1, 1, 1, 0.7f)).bold = true;
 
     TextButton(s, c, "btnclosesetting", "OK", {{0.5f, 0}, {0, 74}, {240, 88}}, kGreen, 40,
                [flow] { flow->closeonthesetting(); });
