@@ -1,7 +1,5 @@
 #pragma once
-// The screen-and-flow controller: every panel of the interface, the start-up with its
-// loading bar, the main menu, the start of a run, the HUD with its pace steps, the
-// settings, the way home and the exit.
+// The screen-and-flow controller: every panel, from the loading bar to the HUD and settings.
 #include <vector>
 
 #include "platform/behaviour.h"

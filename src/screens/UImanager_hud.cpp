@@ -65,6 +65,10 @@ void UImanager::DesktopKeys() {
     const bool paused = pause && Shown(pause->panelpause);
     if (Shown(showsetting)) {
         closeonthesetting();
+    } else if (Shown(showbuyvaninthemain) || Shown(shoppanel)) {
+        // The menu's popups close with either key, the way their one button does.
+        showbuyvaninthemain->SetActive(false);
+        shoppanel->SetActive(false);
     } else if (paused) {
         pause->Resume();
     } else if (keys.back) {

@@ -66,3 +66,25 @@ TEST_F(Settings, SpeedSliderSetsTheTimeScale) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+TEST_F(Settings, EscapeAndEnterCloseTheMenuPopups) {
+    for (const char* opener : {"btnopenshopinthemain", "btnbuyvan"}) {
+        ASSERT_TRUE(Press(opener)) << opener;
+        EXPECT_TRUE(Shown("shoppanel") || Shown("showbuyvaninthemain")) << opener;
+        KeyFrame(false, true);
+        EXPECT_FALSE(Shown("shoppanel")) << opener;
+        EXPECT_FALSE(Shown("showbuyvaninthemain")) << opener;
+        EXPECT_TRUE(Shown("panelmain")) << "back on the menu, not playing";
+        EXPECT_FALSE(Playermuving::isplay);
+    }
+    ASSERT_TRUE(Press("btnsetinginthemain"));
+    KeyFrame(true, false);
+    EXPECT_FALSE(Shown("showsetting")) << "Enter is the settings' OK";
+    EXPECT_FALSE(Shown("panelcoin")) << "and does not also press play";
+}
+
+}  // namespace
+}  // namespace sb
