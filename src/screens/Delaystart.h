@@ -1,6 +1,5 @@
 #pragma once
-// The resume countdown's display: its own animation, running in real time while the game
-// stands at time scale 0, calls it once per count; the last count restores the time scale.
+// The resume countdown's display, counted by its own real-time animation; the last count resumes.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 

@@ -1,6 +1,5 @@
 #pragma once
-// The intro stage behind the menu: a car drives into place, a bus leaves when a run starts,
-// and the car loses a wheel while the rider is swapped for the selected character.
+// The intro stage behind the menu: the car, its loose wheel, the bus and the accident's figures.
 #include <vector>
 
 #include "platform/behaviour.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The pause panel: pauses the run at time scale 0, starts the resume countdown, and opens
-// the settings over itself.
+// The pause panel: time scale 0, the resume countdown, the settings over it.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 

@@ -1,6 +1,5 @@
 #pragma once
-// The title letters over the loading screen: they fly up one after another, hold, and slide
-// away to the left.
+// The title letters over the loading screen: up one after another, then away to the left.
 #include <vector>
 
 #include "platform/behaviour.h"
