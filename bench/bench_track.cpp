@@ -3,6 +3,7 @@
 // that builds all of it.
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <memory>
 
 #include "platform/detail/physics_system.h"
@@ -12,6 +13,7 @@
 #include "platform/shared_fields.h"
 #include "platform/store.h"
 #include "runner/Playermuving.h"
+#include "screens/UImanager.h"
 #include "scene/game_scene.h"
 #include "world/Makesupway.h"
 
@@ -54,8 +56,12 @@ struct Game {
 // cost after one.
 void BM_SteadyRunFrame(benchmark::State& state) {
     Game game;
-    game.Frames(6 * 60);  // the opening is laid
-    Playermuving::isplay = true;
+    game.Frames(6 * 60);  // the opening is laid, the menu is up
+    // The run starts from the play button, so the HUD and its per-frame step are live. The
+    // pace steps are held off: they would change the clock, not the work of a frame.
+    UImanager::uimanager->play();
+    game.Frames(90);
+    UImanager::coinforuplv = std::numeric_limits<int>::max();
     Playermuving::speedmuving = kRunSpeed;
     for (int i = 0; i < int(state.range(0)) * 60 * 60; ++i) game.CarryRunner();
     const size_t objectsBefore = game.engine.scene().objectCount();
@@ -65,6 +71,7 @@ void BM_SteadyRunFrame(benchmark::State& state) {
     state.counters["colliders"] = double(game.engine.physics().colliderCount());
     state.counters["generation_line"] = double(Makesupway::checkshowx);
     Playermuving::isplay = false;
+    UImanager::coinforuplv = 2000;
 }
 BENCHMARK(BM_SteadyRunFrame)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

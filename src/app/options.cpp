@@ -28,7 +28,8 @@ std::string UsageText() {
            "  --demo                 show the content kit demo scene\n"
            "\n"
            "Controls: swipe (or the arrow keys) left/right to change lane, up to jump,\n"
-           "down to roll; double tap for a hoverboard; Escape pauses.\n";
+           "down to roll; double tap for a hoverboard; Enter or Space plays and continues,\n"
+           "Escape pauses and backs out of a panel.\n";
 }
 
 namespace {
@@ -63,7 +64,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         else if (a == "--demo") o.demo = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--store") { if (!value(o.store)) return r; }
-        else if (a == "--script") { if (!value(o.script)) return r; o.headless = true; }
+        else if (a == "--script") { if (!value(o.script)) return r; }
         else if (a == "--replay") { if (!value(o.replay)) return r; o.headless = true; }
         else if (a == "--record") { if (!value(o.record)) return r; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return r; }

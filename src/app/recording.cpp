@@ -18,7 +18,8 @@ std::string FormatRecordingHeader(const Recording& r) {
 
 std::string FormatRecordedFrame(const RecordedFrame& f) {
     char buf[128];
-    int flags = (f.pointer.pressed ? 1 : 0) | (f.pointer.released ? 2 : 0) | (f.pointer.held ? 4 : 0);
+    int flags = (f.pointer.pressed ? 1 : 0) | (f.pointer.released ? 2 : 0) | (f.pointer.held ? 4 : 0) |
+                (f.pointer.buttons.main ? 8 : 0) | (f.pointer.buttons.back ? 16 : 0);
     // %a keeps every bit of the frame time, so a replay steps exactly the same.
     std::snprintf(buf, sizeof buf, "f %a %d %a %a\n", double(f.seconds), flags, double(f.pointer.position.x),
                   double(f.pointer.position.y));
@@ -59,12 +60,13 @@ std::string ParseRecording(const std::string& text, Recording& out) {
             RecordedFrame f;
             f.seconds = std::strtof(dt.c_str(), nullptr);
             f.pointer.position = {std::strtof(x.c_str(), nullptr), std::strtof(y.c_str(), nullptr)};
-            if (!std::isfinite(f.seconds) || f.seconds < 0 || f.seconds > 10 || flags < 0 || flags > 7)
+            if (!std::isfinite(f.seconds) || f.seconds < 0 || f.seconds > 10 || flags < 0 || flags > 31)
                 return bad("frame values out of range");
             f.pointer.pressed = flags & 1;
             f.pointer.released = flags & 2;
             f.pointer.held = flags & 4;
             f.screen = current;
+            f.pointer.buttons = {(flags & 8) != 0, (flags & 16) != 0};
             out.frames.push_back(f);
         } else {
             return bad("unknown entry '" + kind + "'");

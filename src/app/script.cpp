@@ -148,6 +148,7 @@ void Automation::Step(bool pressed, bool released, bool held, Vec2 position) {
     p.released = released;
     p.held = held;
     p.position = position;
+    p.buttons = {};
     engine_.Frame(kFrameSeconds);
 }
 

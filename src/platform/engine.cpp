@@ -135,4 +135,6 @@ void Engine::SetApplicationPaused(bool paused) {
         if (Behaviour* b = r.get()) Scene::Guard("OnApplicationPause", *b, [&] { b->OnApplicationPause(paused); });
 }
 
+bool Engine::PressButton(GameObject& button) { return ui_->Press(button); }
+
 }  // namespace sb

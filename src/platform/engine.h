@@ -60,6 +60,9 @@ public:
     AnimationSystem& animation() { return *animation_; }
     RenderSystem& rendering() { return *rendering_; }
     UiSystem& ui() { return *ui_; }
+    // A tap on a shown, interactable button, as a finger gives it (desktop keys use it);
+    // false when the button takes none.
+    bool PressButton(GameObject& button);
     // The physics world's gravity, for game code that changes it (the systems stay internal).
     void SetGravity(Vec3 gravity);
     Vec3 gravity() const;

@@ -5,11 +5,19 @@
 
 namespace sb {
 
+// Keys a desktop adds on top of the touch screen, for this frame: the shown screen's main
+// button (Enter, Space) and back (Escape, a phone's back key).
+struct ButtonSignals {
+    bool main = false;
+    bool back = false;
+};
+
 struct PointerFrame {
     bool pressed = false;   // went down this frame
     bool released = false;  // went up this frame
     bool held = false;      // is down at the end of this frame
     Vec2 position;          // last known position
+    ButtonSignals buttons;
 };
 
 struct ScreenSize {

@@ -77,6 +77,7 @@ struct UiCommand {
     float fillAmount = 1;          // 0..1 with Horizontal (from the left) or Radial (clockwise from the top)
     std::string text;              // Text
     float fontSize = 24;           // pixels
+    bool bold = false;             // Text: the bold face at any size (large text is bold anyway)
     TextAlign align = TextAlign::Center;
 };
 

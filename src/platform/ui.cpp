@@ -111,6 +111,8 @@ void Text::Draw(const UiRect& r, float scale, std::vector<UiCommand>& out) const
     c.color = color;
     c.text = text;
     c.fontSize = fontSize * scale;
+    // Chosen in canvas pixels, so a bold title stays bold when a small screen shrinks it.
+    c.bold = bold || fontSize >= kBoldTextFrom;
     c.align = align;
     out.push_back(std::move(c));
 }

@@ -33,6 +33,9 @@ enum class CanvasScaling : uint8_t {
     FitInside,    // the whole 540×960 reference fits the screen; the longer side grows
 };
 
+// Text of this many canvas pixels and up is drawn bold on every screen size.
+constexpr float kBoldTextFrom = 30;
+
 constexpr float kCanvasReferenceWidth = 540;
 constexpr float kCanvasReferenceHeight = 960;
 
@@ -102,6 +105,7 @@ public:
     float fontSize = 28;  // canvas pixels
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
+    bool bold = false;  // bold below kBoldTextFrom too
 
 protected:
     void Draw(const UiRect& r, float scale, std::vector<UiCommand>& out) const override;

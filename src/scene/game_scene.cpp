@@ -11,6 +11,7 @@
 #include "scene/runner_objects.h"
 #include "scene/shared_field_list.h"
 #include "scene/track_objects.h"
+#include "scene/ui_objects.h"
 
 namespace sb {
 
@@ -22,6 +23,7 @@ void BuildMainScene(Scene& scene) {
     BuildCameraObjects(scene);
     BuildEffectObjects(scene);
     BuildChaserObjects(scene);
+    BuildUiObjects(scene);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #pragma once
+// The screen-and-flow controller: every panel, from the loading bar to the HUD and settings.
+#include <vector>
+
 #include "platform/behaviour.h"
 #include "platform/log.h"
 #include "platform/ref.h"
@@ -6,19 +9,141 @@
 
 namespace sb {
 
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+
 class UImanager : public Behaviour {
 public:
-    inline static Ref<UImanager> uimanager;
     inline static int coinmuving = 0;  // score of the current run
     inline static int coin = 0;  // coins of the current run
-    inline static int coinforuplv = 2000;  // score for the next pace step
+    inline static Ref<UImanager> uimanager;
     inline static bool selectkey = false;  // the player chose to revive with keys
     inline static bool getvan = false;  // a double tap may put on a hoverboard
+    inline static int coinforuplv = 2000;  // score for the next pace step
 
-    void Start() override { uimanager = this; }
+    // Start-up and main menu.
+    Ref<GameObject> paneloading;
+    Ref<Slider> Ontheloading;
+    Ref<GameObject> panelmain;
+    Ref<Button> btnplay;
+    Ref<Text> showvan, showvan1;
+    Ref<Text> showcoin, showkey;
+    int frameRate = 60;
+    Ref<GameObject> camerafolow;
+    Ref<Animator> amin;
+    Ref<GameObject> UIHowToPlay;
+    Ref<GameObject> showslidermaxspeed;
+    // HUD.
+    Ref<GameObject> panelcoin;
+    Ref<Text> cointxt;
+    Ref<Text> coinmain;
+    Ref<Text> gettex;
+    float cahe = 0;  // seconds since the download cache was last cleared
+    Ref<GameObject> BtnPause;
+    // Settings.
+    Ref<Slider> timer;
+    float Slidertimerdowload = 0;
+    Ref<GameObject> showsetting;
+    Ref<Image> notshowsound;
+    Ref<Text> showsown;
+    // Game over, revive and results.
+    Ref<GameObject> panellost;
+    Ref<GameObject> panelseleckey;
+    Ref<Slider> timerforkey;
+    Ref<Image> _imgslidercicle;
+    Ref<Text> showdelay;
+    int delay = 5;
+    Ref<Text> yourkey;
+    Ref<Text> yourkeyneed;
+    int needkey = 0;
+    int checkthedie = 0;
+    bool alowcall = false;
+    Ref<GameObject> notinapkey;
+    Ref<Button> Playagainshowhide;
+    bool calll = false;
+    Ref<Text> yourcoinmuving;
+    Ref<Text> yourcoinmuvingnow;
+    Ref<Text> yourcoin;
+    Ref<Text> yourcoinnow;
+    Ref<Text> yourkeytxt;
+    Ref<Text> showhighscoreinpanellost;
+    Ref<Text> newsoccoretxt;
+    bool showthenewsocore = false;
+    Ref<GameObject> newcoinmaxmung;
+    Ref<GameObject> opennewHideSocore;
+    Ref<GameObject> Lischaracter;
+    std::vector<Ref<GameObject>> showlisChaRacTer;
+    Ref<GameObject> showPlayeronlost;
+    // Mystery box.
+    Ref<GameObject> panelbox;
+    Ref<Text> yourrandumitembox;
+    Ref<Text> showtexbox;
+    Ref<GameObject> showieffcts;
+    bool alowopen = true;
+    bool Closebox = true;
+    bool buyitemboxintheshop = false;
+    // Shop.
+    Ref<GameObject> shoppanel;
+    Ref<GameObject> panel_main_shop, panel_Earm_Coin;
+    Ref<Text> txtkeyinshop, txtcoininshop;
+    Ref<Text> counHoverboard;
+    Ref<Text> showyouhaveHeadstar;
+    Ref<Text> showtextog_facebook;
+    Ref<Image> imgHoverboard, MysteryBox, imgheadstart;
+    Ref<Image> imgjetpack, imgSuperSneakers, imgSuperMagnet, imgX2Coin;
+    Ref<Animator> layoutamin;
+    Ref<Slider> jetpackslider;
+    Ref<Text> gettx;
+    Ref<GameObject> showbuyvaninthemain;
+    Ref<Button> btnitemfly;
+    Ref<Text> CountItemFly;
+    Ref<GameObject> panelshowitem;
+    bool delayforgetitemfly = true;
+    // Power-up timer bars.
+    Ref<Slider> timeriteam, timeriteamhut, timeriteamx2, timeriteamgiay, timeriteambay;
+    Ref<GameObject> panelslidervan, panelsliderhut, panelsliderx2, panelslidergiay, panelsliderbay;
+    bool alowdelay = true;
+    int valuex2 = 0;
 
-    // Filled in by its own subsystem.
-    void Lost() { Playermuving::isplay = false; LogLine("UImanager.Lost: the run is over"); }
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Start-up and main menu.
+    void SetingInStart();
+    Routine Loadingonthestart();
+    void awakemainmenu();
+    void play();
+    Routine Playdelay();
+    void gotohome();
+    void ExitGame();
+
+    // HUD.
+    void Geetcoin();
+
+    // Game over: until the revive offer and the results exist, the run just stops.
+    void Lost();
+
+    // Settings.
+    void cliconthesetting();
+    void closeonthesetting();
+    void changesound();
+    void LoadDataSound();
+    void Ontherchangetimer();
+
+    // The in-run head-start button: refreshed from the stock, hidden 3 s after it is offered.
+    void showitembuyflylong();
+    Routine timerforshowbtnitem();
+
+private:
+    void SoundLabel();
+    // Enter / Space and Escape on a desktop: the shown screen's main button, and back.
+    void DesktopKeys();
 };
 
 }  // namespace sb

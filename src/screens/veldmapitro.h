@@ -1,4 +1,5 @@
 #pragma once
+// The intro map: the pieces hidden when a run starts and when the camera swings into it.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 
@@ -10,10 +11,13 @@ class veldmapitro : public Behaviour {
 public:
     inline static Ref<veldmapitro> instance;
 
+    Ref<GameObject> CSSidie;        // hidden when the run starts
+    Ref<GameObject> mapitroativer;  // the intro map, hidden by the camera rig
+
     void Start() override { instance = this; }
 
-    // Filled in by its own subsystem.
-    Ref<GameObject> mapitroativer;  // the intro map hidden when the run starts
+    void Muvingship();
+    void HidemapItro();
 };
 
 }  // namespace sb

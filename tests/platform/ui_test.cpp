@@ -260,6 +260,27 @@ TEST_F(UiFixture, UiFindButtonPrefersTheShownOne) {
     EXPECT_EQ(engine.ui().FindButton("Retry"), &hidden.gameObject());
 }
 
+TEST_F(UiFixture, LargeTextStaysBoldWhenASmallScreenShrinksIt) {
+    SetScreen(360, 640);  // two thirds of the reference: a 40-pixel title is drawn at 26.7
+    Text& title = Add<Text>("Play", {0, 0, 200, 60});
+    title.text = "PLAY";
+    title.fontSize = 40;
+    Text& body = Add<Text>("Tip", {0, 100, 200, 60});
+    body.text = "tip";
+    body.fontSize = 24;
+    Text& label = Add<Text>("Label", {0, 200, 200, 60});
+    label.text = "OK";
+    label.fontSize = 20;
+    label.bold = true;
+    std::vector<UiCommand> cmds;
+    engine.ui().BuildCommands(cmds);
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_LT(cmds[0].fontSize, 30);
+    EXPECT_TRUE(cmds[0].bold) << "bold by its canvas size";
+    EXPECT_FALSE(cmds[1].bold);
+    EXPECT_TRUE(cmds[2].bold) << "asked for";
+}
+
 TEST_F(UiFixture, UiBuildCommandsDrawsEachKindInOrder) {
     SetScreen(1080, 1920);  // scale 2
     // A canvas made later but sorted below draws first.

@@ -114,6 +114,17 @@ TEST_F(FontFixture, BakesRegularAndBoldGlyphs) {
     EXPECT_NE(std::find(font->Pixels().begin(), font->Pixels().end(), uint8_t(255)), font->Pixels().end());
 }
 
+TEST_F(FontFixture, BoldLayoutUsesTheBoldFaceAtAnySize) {
+    ASSERT_NE(font, nullptr);
+    const UiRect rect{0, 0, 400, 60};
+    TextLayout regular = LayoutText(*font, "PLAY", 20, rect, TextAlign::Left);
+    TextLayout bold = LayoutText(*font, "PLAY", 20, rect, TextAlign::Left, true);
+    ASSERT_EQ(regular.quads.size(), 4u);
+    ASSERT_EQ(bold.quads.size(), 4u);
+    EXPECT_GT(bold.right - bold.left, regular.right - regular.left) << "bold letters are wider";
+    EXPECT_NE(bold.quads[0].u0, regular.quads[0].u0) << "from the other face's glyphs";
+}
+
 struct AlignCase {
     TextAlign align;
     const char* name;

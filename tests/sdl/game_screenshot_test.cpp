@@ -97,7 +97,7 @@ TEST(GameScreenshot, ScriptedRunIsShotWhereTheScriptEnds) {
     fs::create_directories(dir);
     {
         std::ofstream script(dir / "run.txt");
-        script << "frames 2\nset Playermuving.isplay true\nwait 1\n";
+        script << "wait 5.2\npress btnplay\nwait 3\n";
     }
     Picture run = Shoot("--size 540x960 --script '" + (dir / "run.txt").string() + "'", dir / "run.png");
     Picture menu = Shoot("--size 540x960 --after 0.1", dir / "menu.png");
@@ -127,7 +127,7 @@ TEST(GameScreenshot, AScriptPlaysBeforeThePicture) {
         std::fclose(f);
         return p.string();
     };
-    const std::string run = write("run.txt", "frames 2\nset Playermuving.speedmuving 15\nset Playermuving.isplay true\nwait 2\n");
+    const std::string run = write("run.txt", "wait 5.2\npress btnplay\nwait 3\n");
     Picture still = Shoot("--size 270x480 --seed 3 --after 2", dir / "still.png");
     Picture ran = Shoot("--size 270x480 --seed 3 --after 0 --script '" + run + "'", dir / "ran.png");
     ASSERT_EQ(still.w, 270);

@@ -232,6 +232,34 @@ TEST_F(InputFixture, EscapeIsBackForOneFrame) {
     EXPECT_FALSE(backend->BackPressed());
 }
 
+struct ButtonKeyCase {
+    SDL_Keycode key;
+    Uint16 mod;
+    bool main, back;
+};
+
+class ButtonKeys : public InputFixture, public ::testing::WithParamInterface<ButtonKeyCase> {};
+
+TEST_P(ButtonKeys, ReachTheGameAsMainButtonOrBackForOneFrame) {
+    Key(GetParam().key, GetParam().mod);
+    PointerFrame f = Poll();
+    EXPECT_EQ(f.buttons.main, GetParam().main);
+    EXPECT_EQ(f.buttons.back, GetParam().back);
+    EXPECT_FALSE(f.pressed) << "no pointer press of their own";
+    f = Poll();
+    EXPECT_FALSE(f.buttons.main);
+    EXPECT_FALSE(f.buttons.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeys,
+                         ::testing::Values(ButtonKeyCase{SDLK_RETURN, KMOD_NONE, true, false},
+                                           ButtonKeyCase{SDLK_KP_ENTER, KMOD_NONE, true, false},
+                                           ButtonKeyCase{SDLK_SPACE, KMOD_NONE, true, false},
+                                           ButtonKeyCase{SDLK_ESCAPE, KMOD_NONE, false, true},
+                                           ButtonKeyCase{SDLK_AC_BACK, KMOD_NONE, false, true},
+                                           // Alt+Enter toggles fullscreen instead.
+                                           ButtonKeyCase{SDLK_RETURN, KMOD_LALT, false, false}));
+
 TEST_F(InputFixture, ResizeIsSignalled) {
     Window(SDL_WINDOWEVENT_SIZE_CHANGED);
     Poll();

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "runner/Playermuving.h"
+#include "screens/UImanager.h"
 #include "world/track_fixture.h"
 
 namespace sb {
@@ -13,6 +15,7 @@ class SteadyRunTest : public TrackFixture {
 protected:
     void TearDown() override {
         Playermuving::isplay = false;
+        UImanager::coinforuplv = 2000;
         TrackFixture::TearDown();
     }
     // Objects that belong to power-ups on the track: the only thing a run creates.
@@ -34,6 +37,8 @@ TEST_F(SteadyRunTest, TenMinutesOfRunningCreateNoTrackObjects) {
     RunUntilOpeningLaid();
     Playermuving::isplay = true;
     Playermuving::speedmuving = 15;
+    // The HUD's pace steps would speed the clock up past 2000 points; this run keeps time scale 1.
+    UImanager::coinforuplv = std::numeric_limits<int>::max();
     const size_t others = scene().objectCount() - PowerUpObjects();
     constexpr int kFrames = 10 * 60 * 60;
     int checks = 0;

@@ -28,6 +28,7 @@ struct DesktopBackend::Impl {
     RenderStats stats;
     PointerTracker pointer;
     bool backPressed = false;
+    bool mainPressed = false;
     bool focused = true, minimised = false, paused = false;
     bool renderedSinceSwap = false;
     Uint64 lastSwap = 0;
@@ -80,6 +81,9 @@ struct DesktopBackend::Impl {
             case SDLK_RIGHT: pointer.QueueSwipe(SwipeKey::Right); break;
             case SDLK_ESCAPE:
             case SDLK_AC_BACK: backPressed = true; break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+            case SDLK_SPACE: mainPressed = true; break;
             default: break;
         }
     }
@@ -203,6 +207,7 @@ void DesktopBackend::PollEvents(PointerFrame& pointer, AppSignals& signals) {
     signals.pauseChanged = false;
     signals.resized = false;
     m.backPressed = false;
+    m.mainPressed = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -251,6 +256,7 @@ void DesktopBackend::PollEvents(PointerFrame& pointer, AppSignals& signals) {
     // Judged once per frame, so a focus lost and regained in one frame is no pause.
     m.UpdatePause(signals);
     pointer = m.pointer.EndFrame(DrawableSize());
+    pointer.buttons = {m.mainPressed, m.backPressed};
 }
 
 void DesktopBackend::Poll(PortInput& in) {

@@ -52,7 +52,8 @@ public:
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
     // Drains the window's events. `pointer` gets this frame's primary pointer (the mouse or
-    // the first finger; the arrow keys play swipes), `signals` quit / pause / resize.
+    // the first finger; the arrow keys play swipes) and the keys' main button (Enter, Space)
+    // and back (Escape) signals, `signals` quit / pause / resize.
     // F11 and Alt+Enter toggle fullscreen here.
     void PollEvents(PointerFrame& pointer, AppSignals& signals);
     // The port: PollEvents with the drawable size and the time since the last Poll

@@ -44,6 +44,8 @@ public:
                                                 std::string& error);
 
     const FontFace& FaceFor(float pixelSize) const;
+    // The bold face (the regular one when there is no bold file).
+    const FontFace& Bold() const { return hasBold_ ? bold_ : regular_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }  // one byte per texel, rows from the top

@@ -53,7 +53,7 @@ void AppendImage(std::vector<UiVertex>& out, const UiCommand& c, const SpriteAtl
 }
 
 void AppendText(std::vector<UiVertex>& out, const UiCommand& c, const FontAtlas& font) {
-    TextLayout layout = LayoutText(font, c.text, c.fontSize, c.rect, c.align);
+    TextLayout layout = LayoutText(font, c.text, c.fontSize, c.rect, c.align, c.bold);
     if (layout.quads.empty()) return;
     // A soft dark copy under the glyphs keeps light text readable over the bright sky.
     float o = std::max(1.0f, c.fontSize * 0.05f);
@@ -67,10 +67,10 @@ void AppendText(std::vector<UiVertex>& out, const UiCommand& c, const FontAtlas&
 }  // namespace
 
 TextLayout LayoutText(const FontAtlas& font, std::string_view text, float fontSize, const UiRect& rect,
-                      TextAlign align) {
+                      TextAlign align, bool bold) {
     TextLayout layout;
     if (fontSize <= 0) return layout;
-    const FontFace& face = font.FaceFor(fontSize);
+    const FontFace& face = bold ? font.Bold() : font.FaceFor(fontSize);
     const float scale = fontSize / face.bakeSize;
     std::vector<std::vector<uint32_t>> lines(1);
     for (uint32_t cp : DecodeUtf8(text)) {

@@ -33,8 +33,9 @@ struct TextLayout {
 };
 
 // Lays text out in `rect`: aligned horizontally, centred vertically; '\n' breaks lines.
+// `bold` asks for the bold face at any size; otherwise the size picks it.
 TextLayout LayoutText(const FontAtlas& font, std::string_view text, float fontSize, const UiRect& rect,
-                      TextAlign align);
+                      TextAlign align, bool bold = false);
 
 // Appends the vertices of `commands`. Without a font, texts are skipped.
 void BuildUiVertices(const std::vector<UiCommand>& commands, const SpriteAtlas& sprites, const FontAtlas* font,

@@ -1,0 +1,28 @@
+#pragma once
+// The builders of the interface's panels, each filling the screen controller's references
+// to what it builds (internal to src/scene).
+
+namespace sb {
+
+class Scene;
+class Transform;
+class UImanager;
+class inthepanelpause;
+
+struct UiBuild {
+    Scene& scene;
+    Transform& root;  // the canvas
+    UImanager& ui;
+};
+
+void BuildLoadingPanel(UiBuild& b);
+void BuildMainMenu(UiBuild& b);
+void BuildHud(UiBuild& b);
+// The pause panel with its countdown display, and the settings over everything.
+inthepanelpause& BuildPausePanel(UiBuild& b);
+void BuildSettingsPanel(UiBuild& b);
+// Panels whose flows come later: revive offer, results, new best score, mystery box, shop,
+// the buy-hoverboard popup, the how-to-play overlay.
+void BuildLaterPanels(UiBuild& b);
+
+}  // namespace sb

@@ -1,0 +1,194 @@
+// Start-up, the loading bar, the main menu, the start of a run, the way home and the exit.
+#include "screens/UImanager.h"
+
+#include <string>
+
+#include "chase/Perencamera.h"
+#include "chase/veldIkEmty.h"
+#include "chase/veldemty.h"
+#include "chase/veldfolow.h"
+#include "economy/managerdata.h"
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/services.h"
+#include "platform/store.h"
+#include "platform/ui.h"
+#include "runner/IKanimation.h"
+#include "runner/Playermuving.h"
+#include "screens/ManagernewSceen.h"
+#include "screens/veldmapitro.h"
+#include "sound_fx/Soundmanager.h"
+
+namespace sb {
+
+namespace {
+
+constexpr const char* kHomeScene = "mainlv";  // the game scene itself
+constexpr int kLoadingSteps = 100;
+constexpr float kLoadingStepSeconds = 0.05f;
+constexpr float kRunSpeedAtStart = 5;
+constexpr float kChaserGapAtStart = 10;
+constexpr float kHeadStartOfferSeconds = 2;
+constexpr float kHeadStartShownSeconds = 3;
+constexpr float kHeadStartFromZ = 10;
+
+void Show(const Ref<GameObject>& object, bool shown) { object->SetActive(shown); }
+template <class W>
+void ShowWidget(const Ref<W>& widget, bool shown) { widget->gameObject().SetActive(shown); }
+void Write(const Ref<Text>& text, int value) { text->text = std::to_string(value); }
+
+// The head-start button and the picture on it, usable or inert together.
+void SetUsable(Button& button, bool usable) {
+    button.SetEnabled(usable);
+    if (Image* picture = button.gameObject().GetComponentInChildren<Image>(true)) picture->SetEnabled(usable);
+}
+
+AdPackage* Ads(Engine& engine) {
+    Services* s = engine.services();
+    return s ? s->ads.get() : nullptr;
+}
+
+}  // namespace
+
+void UImanager::Awake() {
+    engine().time().targetFrameRate = frameRate;
+    if (AdPackage* ads = Ads(engine())) ads->Initialise();
+}
+
+void UImanager::Start() {
+    SetingInStart();
+    getvan = true;
+    Closebox = true;
+    if (AdPackage* ads = Ads(engine())) ads->ShowBanner();
+}
+
+void UImanager::SetingInStart() {
+    Write(yourkey, managerdata::manager->getkey());
+    coin = 0;
+    coinmuving = 0;
+    amin = camerafolow ? camerafolow->GetComponent<Animator>() : nullptr;
+    uimanager = this;
+    Show(panellost, false);
+    Show(panelseleckey, false);
+    for (const Ref<Slider>* bar : {&timeriteam, &timeriteamhut, &timeriteamx2, &timeriteamgiay, &timeriteambay})
+        ShowWidget(*bar, false);
+    Show(panelcoin, false);
+    Show(paneloading, true);
+    StartRoutine(Loadingonthestart());
+    alowcall = true;
+    selectkey = false;
+    showthenewsocore = false;
+    Show(newcoinmaxmung, false);
+    Show(panelbox, false);
+    calll = true;
+    ShowWidget(btnplay, true);
+    Show(shoppanel, false);
+    buyitemboxintheshop = false;
+    showitembuyflylong();
+    ShowWidget(btnitemfly, false);
+}
+
+Routine UImanager::Loadingonthestart() {
+    Show(paneloading, true);
+    awakemainmenu();
+    Show(panelmain, false);
+    for (int i = 0; i < kLoadingSteps; ++i) {
+        co_await Wait(kLoadingStepSeconds);
+        Ontheloading->value = float(i);
+        if (i == kLoadingSteps - 1) {
+            Show(paneloading, false);
+            if (Perencamera* rig = Perencamera::managerscen.get())
+                if (Animator* moves = rig->gameObject().GetComponent<Animator>()) moves->SetEnabled(true);
+            Soundmanager::soundmanager->PlayBackgroudSound();
+            awakemainmenu();
+            ManagernewSceen::alowmuving = true;
+        }
+    }
+}
+
+void UImanager::awakemainmenu() {
+    Show(showbuyvaninthemain, false);
+    Show(showsetting, false);
+    Show(panelmain, true);
+    managerdata& data = *managerdata::manager;
+    Write(showvan, data.getvan());
+    Write(showvan1, data.getvan());
+    Write(showcoin, data.Getcoin());
+    Write(showkey, data.getkey());
+}
+
+void UImanager::play() {
+    Show(panelcoin, true);
+    Show(panelmain, false);
+    Show(showslidermaxspeed, true);
+    StartRoutine(Playdelay());
+    Soundmanager::soundmanager->PlayXe();
+    ManagernewSceen::startmuvingbus = true;
+}
+
+Routine UImanager::Playdelay() {
+    veldmapitro::instance->Muvingship();
+    // The chaser and the camera rig may be absent from a stripped-down scene; the run
+    // still starts without them.
+    if (veldemty* chaser = veldemty::emtyplayer.get()) chaser->StartRoutine(chaser->intheplay());
+    if (Perencamera* rig = Perencamera::managerscen.get())
+        if (Animator* moves = rig->gameObject().GetComponent<Animator>()) moves->SetBool("play", true);
+    veldfolow::distance = kChaserGapAtStart;
+    co_await Wait(0.3f);
+
+    ManagernewSceen::Intance->TaiNan();
+    co_await Wait(1);
+
+    Soundmanager::soundmanager->PlayPoliceSound();
+    Playermuving::isplay = true;
+    Playermuving::speedmuving = kRunSpeedAtStart;
+    if (AdPackage* ads = Ads(engine())) ads->ShowBanner();
+    if (Store* store = engine().store(); !store || !store->HasKey("hd")) Show(UIHowToPlay, true);
+    SetUsable(*btnitemfly, false);
+    Playermuving::player->muvingtomodelonthestart();
+    showitembuyflylong();
+    if (Animator* a = amin.get()) {
+        a->SetBool("play", true);
+        a->SetBool("again", false);
+    }
+    ShowWidget(btnplay, false);
+    veldemty::isactac = true;
+    veldemty::die = 1;
+    if (managerdata::manager->GetFly() < 1) co_return;
+    co_await Wait(kHeadStartOfferSeconds);
+
+    SetUsable(*btnitemfly, true);
+    ShowWidget(btnitemfly, true);
+    Write(CountItemFly, managerdata::manager->GetFly());
+    StartRoutine(timerforshowbtnitem());
+}
+
+void UImanager::showitembuyflylong() {
+    const int owned = managerdata::manager->GetFly();
+    if (owned >= 1) {
+        ShowWidget(btnitemfly, true);
+        if (Playermuving::player->transform().position().z > kHeadStartFromZ) SetUsable(*btnitemfly, true);
+    } else {
+        ShowWidget(btnitemfly, false);
+    }
+    Write(CountItemFly, owned);
+}
+
+Routine UImanager::timerforshowbtnitem() {
+    co_await Wait(kHeadStartShownSeconds);
+    ShowWidget(btnitemfly, false);
+}
+
+void UImanager::gotohome() {
+    if (AdPackage* ads = Ads(engine())) ads->ShowInterstitial();
+    engine().time().timeScale = 1;
+    veldIkEmty::iklegth1 = 0;
+    veldIkEmty::iklegth = 0;
+    IKanimation::iklegth = 0;
+    engine().LoadScene(kHomeScene);
+}
+
+void UImanager::ExitGame() { engine().Quit(); }
+
+}  // namespace sb
