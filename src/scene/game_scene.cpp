@@ -8,6 +8,7 @@
 #include "platform/shared_fields.h"
 #include "scene/demo_scene.h"
 #include "scene/runner_objects.h"
+#include "scene/services_objects.h"
 #include "scene/shared_field_list.h"
 #include "scene/track_objects.h"
 
@@ -40,6 +41,7 @@ void BuildMainScene(Scene& scene) {
     BuildCamera(scene);
     BuildTrackObjects(scene);
     BuildRunnerObjects(scene);
+    BuildServicesObjects(scene);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace sb {
 
+class Image;
+
 class UImanager : public Behaviour {
 public:
     inline static Ref<UImanager> uimanager;
@@ -14,6 +16,12 @@ public:
     inline static bool getvan = false;  // a double tap may put on a hoverboard
 
     void Start() override { uimanager = this; }
+
+    // Sign-in and video hooks (services/UImanager_signin.cpp): they do nothing.
+    void Getcoinvideo() {}
+    void SetImageAvatarFAb() {}
+    void SetImgAvatarFB(Image*) {}
+    void DelayForLogin();
 };
 
 }  // namespace sb
