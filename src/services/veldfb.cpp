@@ -43,7 +43,8 @@ void veldfb::GetCoinInADS_Logto_Facebook(int /*value*/) { StartRoutine(checkInte
 // The sign-in check asks the empty address, which is never sent anywhere: it always
 // comes back offline.
 Routine veldfb::checkInternetConnection() {
-    co_await StartRoutine(WaitForAnswer(""));
+    asking_.clear();
+    co_await StartRoutine(WaitForAnswer());
     if (probeState == ProbeState::Offline) {
         StartRoutine(NoConnectionNotice());
     } else {
@@ -54,13 +55,14 @@ Routine veldfb::checkInternetConnection() {
 // Online changes nothing and grants nothing.
 Routine veldfb::checkInternetlogfb() {
     Services* s = engine().services();
-    co_await StartRoutine(WaitForAnswer(s ? s->settings.probeUrl : std::string()));
+    asking_ = s ? s->settings.probeUrl : std::string();
+    co_await StartRoutine(WaitForAnswer());
     if (probeState == ProbeState::Offline) StartRoutine(NoConnectionNotice());
 }
 
-Routine veldfb::WaitForAnswer(std::string url) {
+Routine veldfb::WaitForAnswer() {
     Services* s = engine().services();
-    ConnectivityProbe probe(s ? s->web.get() : nullptr, url);
+    ConnectivityProbe probe(s ? s->web.get() : nullptr, asking_);
     probeState = probe.state();
     for (int checks = 0; probe.Check() == ProbeState::Waiting; ++checks) {
         if (checks >= kMaxProbeChecks) {

@@ -56,9 +56,12 @@ public:
 private:
     Routine checkInternetConnection();
     Routine checkInternetlogfb();
-    Routine WaitForAnswer(std::string url);
+    // Asks asking_ (a member: routines here take no arguments) and sets probeState.
+    Routine WaitForAnswer();
     Routine NoConnectionNotice();
     void ShowOnline();
+
+    std::string asking_;
 };
 
 }  // namespace sb
