@@ -13,7 +13,7 @@ namespace {
 constexpr float kFontSize = 26;
 constexpr float kSmallestFont = 18;
 constexpr float kPadding = 30;       // canvas pixels each side of the text
-constexpr float kCharWidth = 0.56f;  // of the font size, about right for the UI font
+constexpr float kCharWidth = 0.47f;  // of the font size: the UI font's mean advance, a little over
 constexpr float kMinWidth = 180;
 constexpr float kBackgroundAlpha = 0.82f;
 
