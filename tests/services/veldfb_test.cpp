@@ -7,6 +7,7 @@
 #include "game_support/game_fixture.h"
 #include "platform/animation.h"
 #include "platform/services/local_http_server.h"
+#include "platform/services/log_capture.h"
 #include "platform/ui.h"
 #include "services/connection_notice.h"
 #include "services/veldfb.h"
@@ -150,6 +151,18 @@ TEST(veldfbSignIn, DisablingMovesTheButtonsJustAboveTheScreen) {
         EXPECT_FLOAT_EQ(r.x, xBefore);
         EXPECT_FALSE(s.signIn().amin->enabled());
     }
+}
+
+TEST(veldfbSignIn, AReloadInTheMiddleOfANoticeLeavesNoMissingReference) {
+    ServicesScene s;
+    s.signIn().GetCoinInADS_Logto_Facebook(0);
+    s.Seconds(2.2f);  // the notice is up
+    test::LogCapture log;
+    s.engine->LoadScene("services");
+    s.Seconds(3);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_FALSE(s.Find("noticecard").activeSelf()) << "the new scene starts without a notice";
+    EXPECT_FALSE(s.Find("amin").GetComponent<Animator>()->enabled());
 }
 
 class veldfbStore : public GameFixture {};
