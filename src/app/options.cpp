@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/services.h"
+
 namespace sb {
 
 std::string UsageText() {
@@ -26,6 +28,8 @@ std::string UsageText() {
            "  --screenshot FILE      render, save a PNG to FILE after --after seconds, exit\n"
            "  --after SECONDS        seconds of play before the screenshot (default 3)\n"
            "  --demo                 show the content kit demo scene\n"
+           "  --probe-url URL        http(s) address the connectivity check asks (default: none,\n"
+           "                         so the game reports offline and sends nothing)\n"
            "\n"
            "Controls: swipe (or the arrow keys) left/right to change lane, up to jump,\n"
            "down to roll; double tap for a hoverboard; Enter or Space plays and continues,\n"
@@ -67,6 +71,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         else if (a == "--script") { if (!value(o.script)) return r; }
         else if (a == "--replay") { if (!value(o.replay)) return r; o.headless = true; }
         else if (a == "--record") { if (!value(o.record)) return r; }
+        else if (a == "--probe-url") {
+            if (!value(o.probeUrl)) return r;
+            if (!IsAllowedWebAddress(o.probeUrl)) { r.error = "--probe-url wants an http:// or https:// address, not '" + o.probeUrl + "'"; return r; }
+        }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return r; }
         else if (a == "--after") {
             if (!value(v)) return r;

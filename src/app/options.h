@@ -21,6 +21,7 @@ struct Options {
     std::string record;      // windowed: write seed and pointer input per frame
     std::string replay;      // headless: play a recording back
     std::optional<int> frames;  // headless without a script: frames to run
+    std::string probeUrl;    // the connectivity probe's address; empty: no probe is sent
 };
 
 struct ParseResult {

@@ -21,6 +21,7 @@ std::unique_ptr<GameSession> StartSession(const Options& o, const char* prefPath
     std::string path = !o.store.empty() ? o.store : DefaultStorePathFromEnvironment(prefPath);
     s->store = OpenStoreOrMemory(path);
     s->services = MakeDesktopServices();
+    s->services->settings.probeUrl = o.probeUrl;
     s->fields = std::make_unique<SharedFieldTable>();
     s->engine = std::make_unique<Engine>();
     Engine& e = *s->engine;

@@ -123,8 +123,11 @@ private:
 
 using AndroidObjectHandle = std::uint64_t;  // 0 means the object could not be made
 
-// The helper class that shows a toast; its one argument is the message.
+// The helper class that shows a toast; its arguments are the message and, optionally, the
+// duration: "0" short (the default), "1" long.
 inline constexpr std::string_view kToastClass = "com.switchback.Toast";
+
+enum class ToastLength : uint8_t { Short, Long };
 
 // Makes objects of named helper classes on the Android side, each built from string
 // arguments, and lets them go again.
@@ -136,8 +139,8 @@ public:
     virtual void Release(AndroidObjectHandle handle) = 0;
 };
 
-// Where the UI shows a toast's message on screen.
-using ToastSink = std::function<void(std::string)>;
+// Where the UI shows a toast's message on screen, for as long as its length says.
+using ToastSink = std::function<void(std::string, ToastLength)>;
 
 // Desktop stand-in: a toast goes to the toast sink (or the log when there is none); any
 // other class leaves a log line. Either way a live handle comes back.
@@ -179,7 +182,15 @@ private:
 
 // ---- The set handed to the engine -----------------------------------------------------
 
+// What the session decides about the services, read by the game through the engine.
+struct ServiceSettings {
+    // The connectivity probe's address; empty means there is none: the probe reports
+    // offline at once and sends nothing.
+    std::string probeUrl;
+};
+
 struct Services {
+    ServiceSettings settings;
     std::unique_ptr<AdPackage> ads;
     std::unique_ptr<WebRequests> web;
     std::unique_ptr<AndroidBridge> android;

@@ -9,6 +9,7 @@
 #include "scene/demo_scene.h"
 #include "scene/effect_objects.h"
 #include "scene/runner_objects.h"
+#include "scene/services_objects.h"
 #include "scene/shared_field_list.h"
 #include "scene/track_objects.h"
 #include "scene/ui_objects.h"
@@ -24,6 +25,7 @@ void BuildMainScene(Scene& scene) {
     BuildEffectObjects(scene);
     BuildChaserObjects(scene);
     BuildUiObjects(scene);
+    BuildServicesObjects(scene);
 }
 
 }  // namespace

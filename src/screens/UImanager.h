@@ -140,6 +140,12 @@ public:
     void showitembuyflylong();
     Routine timerforshowbtnitem();
 
+    // Sign-in and video hooks (services/UImanager_signin.cpp): they do nothing.
+    void Getcoinvideo() {}
+    void SetImageAvatarFAb() {}
+    void SetImgAvatarFB(Image*) {}
+    void DelayForLogin();
+
 private:
     void SoundLabel();
     // Enter / Space and Escape on a desktop: the shown screen's main button, and back.

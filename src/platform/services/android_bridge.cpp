@@ -19,13 +19,16 @@ std::string Describe(const std::string& className, const std::vector<std::string
 AndroidObjectHandle DesktopAndroidBridge::Create(const std::string& className,
                                                  const std::vector<std::string>& args) {
     if (className == kToastClass) {
-        // The toast helper takes exactly its message; anything else would fail on a phone too.
-        if (args.size() != 1) {
-            LogLine("android: " + Describe(className, args) + " needs exactly one message");
+        // The toast helper takes its message and perhaps a duration of "0" or "1"; anything
+        // else would fail on a phone too.
+        bool durationOk = args.size() == 1 || (args.size() == 2 && (args[1] == "0" || args[1] == "1"));
+        if (!durationOk) {
+            LogLine("android: " + Describe(className, args) + " needs a message and a duration of 0 or 1");
             return 0;
         }
+        ToastLength length = args.size() == 2 && args[1] == "1" ? ToastLength::Long : ToastLength::Short;
         if (toastSink_) {
-            toastSink_(args[0]);
+            toastSink_(args[0], length);
         } else {
             LogLine("android: toast \"" + args[0] + "\"");
         }

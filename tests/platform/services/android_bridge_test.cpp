@@ -11,7 +11,11 @@ const std::string kToast(kToastClass);
 struct DesktopBridgeTest : ::testing::Test {
     test::LogCapture log;
     std::vector<std::string> toasts;
-    DesktopAndroidBridge bridge{[this](std::string message) { toasts.push_back(std::move(message)); }};
+    std::vector<ToastLength> lengths;
+    DesktopAndroidBridge bridge{[this](std::string message, ToastLength length) {
+        toasts.push_back(std::move(message));
+        lengths.push_back(length);
+    }};
 };
 
 TEST_F(DesktopBridgeTest, ToastGoesToTheSinkAndGivesALiveHandle) {
@@ -25,8 +29,17 @@ TEST_F(DesktopBridgeTest, ToastGoesToTheSinkAndGivesALiveHandle) {
     EXPECT_FALSE(bridge.IsLive(handle));
 }
 
-TEST_F(DesktopBridgeTest, ToastWithoutExactlyOneMessageIsNotMade) {
-    const std::vector<std::vector<std::string>> wrongArgs = {{}, {"a", "b"}};
+TEST_F(DesktopBridgeTest, ToastDurationArgumentPicksTheLength) {
+    bridge.Create(kToast, {"plain"});
+    bridge.Create(kToast, {"short", "0"});
+    bridge.Create(kToast, {"long", "1"});
+    EXPECT_EQ(toasts, (std::vector<std::string>{"plain", "short", "long"}));
+    EXPECT_EQ(lengths, (std::vector<ToastLength>{ToastLength::Short, ToastLength::Short, ToastLength::Long}));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(DesktopBridgeTest, ToastWithoutMessageOrWithABadDurationIsNotMade) {
+    const std::vector<std::vector<std::string>> wrongArgs = {{}, {"a", "b"}, {"a", "2"}, {"a", ""}, {"a", "0", "1"}};
     for (const auto& args : wrongArgs) {
         SCOPED_TRACE(args.size());
         log.lines.clear();
@@ -72,7 +85,7 @@ TEST(DesktopAndroidBridge, ToastWithoutSinkIsLoggedAndSinkCanBeSetLater) {
     EXPECT_NE(log.lines[0].find("first"), std::string::npos) << log.lines[0];
 
     std::vector<std::string> toasts;
-    bridge.SetToastSink([&](std::string message) { toasts.push_back(std::move(message)); });
+    bridge.SetToastSink([&](std::string message, ToastLength) { toasts.push_back(std::move(message)); });
     bridge.Create(kToast, {"second"});
     EXPECT_EQ(toasts, std::vector<std::string>{"second"});
     EXPECT_EQ(log.lines.size(), 1u);

@@ -9,7 +9,7 @@ namespace {
 TEST(ServicesFactory, DesktopSetFillsEverySlotAndPassesTheToastSink) {
     test::LogCapture log;
     std::vector<std::string> toasts;
-    auto services = MakeDesktopServices([&](std::string m) { toasts.push_back(std::move(m)); });
+    auto services = MakeDesktopServices([&](std::string m, ToastLength) { toasts.push_back(std::move(m)); });
     ASSERT_NE(services, nullptr);
     EXPECT_NE(dynamic_cast<DesktopAdPackage*>(services->ads.get()), nullptr);
     EXPECT_NE(dynamic_cast<CurlWebRequests*>(services->web.get()), nullptr);
