@@ -1,4 +1,5 @@
 #include "economy/managerdata.h"
+#include "services/ads.h"
 
 #include <cerrno>
 #include <climits>
@@ -65,7 +66,7 @@ void managerdata::Awake() {
     for (const IntKey& k : kCharacterKeys) WriteMissing(k);
     WriteMissing(kSelectedCharacter);
     Save();
-    if (Services* s = engine().services(); s && s->ads) s->ads->Initialise();
+    AdsWhenSavedProgressCreated(engine());
 }
 
 // Without a store (a bare engine) there is nothing to keep: reads give the defaults and

@@ -1,4 +1,5 @@
 #include "screens/Delaystart.h"
+#include "services/ads.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ namespace sb {
 void Delaystart::Start() {
     delaysecon->text = std::to_string(delaysecons);
     delaysecons = 3;
-    if (Services* s = engine().services(); s && s->ads) s->ads->Initialise();
+    AdsWhenCountdownActive(engine());
 }
 
 void Delaystart::showdelaytext() {

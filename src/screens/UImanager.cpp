@@ -18,6 +18,7 @@
 #include "runner/Playermuving.h"
 #include "screens/ManagernewSceen.h"
 #include "screens/veldmapitro.h"
+#include "services/ads.h"
 #include "sound_fx/Soundmanager.h"
 
 namespace sb {
@@ -44,23 +45,18 @@ void SetUsable(Button& button, bool usable) {
     if (Image* picture = button.gameObject().GetComponentInChildren<Image>(true)) picture->SetEnabled(usable);
 }
 
-AdPackage* Ads(Engine& engine) {
-    Services* s = engine.services();
-    return s ? s->ads.get() : nullptr;
-}
-
 }  // namespace
 
 void UImanager::Awake() {
     engine().time().targetFrameRate = frameRate;
-    if (AdPackage* ads = Ads(engine())) ads->Initialise();
+    AdsWhenFlowCreated(engine());
 }
 
 void UImanager::Start() {
     SetingInStart();
     getvan = true;
     Closebox = true;
-    if (AdPackage* ads = Ads(engine())) ads->ShowBanner();
+    AdsWhenMenuActive(engine());
 }
 
 void UImanager::SetingInStart() {
@@ -143,7 +139,7 @@ Routine UImanager::Playdelay() {
     Soundmanager::soundmanager->PlayPoliceSound();
     Playermuving::isplay = true;
     Playermuving::speedmuving = kRunSpeedAtStart;
-    if (AdPackage* ads = Ads(engine())) ads->ShowBanner();
+    AdsWhenRunStarts(engine());
     if (Store* store = engine().store(); !store || !store->HasKey("hd")) Show(UIHowToPlay, true);
     SetUsable(*btnitemfly, false);
     Playermuving::player->muvingtomodelonthestart();
@@ -181,7 +177,7 @@ Routine UImanager::timerforshowbtnitem() {
 }
 
 void UImanager::gotohome() {
-    if (AdPackage* ads = Ads(engine())) ads->ShowInterstitial();
+    AdsWhenGoingHome(engine());
     engine().time().timeScale = 1;
     veldIkEmty::iklegth1 = 0;
     veldIkEmty::iklegth = 0;
