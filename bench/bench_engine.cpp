@@ -2,6 +2,7 @@
 // 300 coin triggers, 5 moving bodies and 1,000 components with per-frame handlers.
 #include <benchmark/benchmark.h>
 
+#include "platform/detail/physics_system.h"
 #include "platform/engine.h"
 #include "platform/physics_system.h"
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/detail/physics_system.h"
 #include "platform/engine.h"
 #include "platform/physics_system.h"
 #include "platform/services.h"

@@ -1,10 +1,16 @@
 #include "app/dump.h"
 
+#include <functional>
 #include <variant>
 
 #include "app/json.h"
+#include "chase/veldemty.h"
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
+#include "platform/detail/physics_system.h"
 #include "platform/physics_system.h"
+#include "platform/render_system.h"
+#include "platform/detail/render_system.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"
 #include "platform/ui.h"
@@ -27,6 +33,43 @@ void WriteValue(JsonWriter& j, const FieldValue& v) {
     }, v);
 }
 
+void ForEachObject(GameObject& go, const std::function<void(GameObject&)>& fn) {
+    if (go.isBeingRemoved()) return;
+    fn(go);
+    for (Transform* c : go.transform().children()) ForEachObject(c->gameObject(), fn);
+}
+
+void ForEachObject(Engine& engine, const std::function<void(GameObject&)>& fn) {
+    for (GameObject* root : engine.scene().roots()) ForEachObject(*root, fn);
+}
+
+// What a script can press: every shown, interactable button, by object name.
+void WriteButtons(JsonWriter& j, Engine& engine) {
+    j.BeginArray();
+    ForEachObject(engine, [&](GameObject& go) {
+        if (Button* b = go.GetComponent<Button>(); b && b->isActiveAndEnabled() && b->interactable) j.String(go.name);
+    });
+    j.EndArray();
+}
+
+// Every shown bar, by object name: a slider's value and maximum, a filled image's fill.
+void WriteBars(JsonWriter& j, Engine& engine) {
+    j.BeginObject();
+    ForEachObject(engine, [&](GameObject& go) {
+        for (const auto& c : go.components()) {
+            if (auto* s = dynamic_cast<Slider*>(c.get()); s && s->isActiveAndEnabled()) {
+                j.Key(go.name).BeginObject();
+                j.Key("value").Number(s->value).Key("max").Number(s->maxValue).Key("fill").Number(s->normalized());
+                j.EndObject();
+            } else if (auto* im = dynamic_cast<Image*>(c.get());
+                       im && im->isActiveAndEnabled() && im->fill != FillMethod::None) {
+                j.Key(go.name).BeginObject().Key("fill").Number(im->fillAmount).EndObject();
+            }
+        }
+    });
+    j.EndObject();
+}
+
 }  // namespace
 
 std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
@@ -36,6 +79,7 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     j.Key("time").Number(engine.time().time);
     j.Key("timeScale").Number(engine.time().timeScale);
     j.Key("scene").String(engine.scene().name());
+    j.Key("screen").BeginArray().Int(engine.screen().width).Int(engine.screen().height).EndArray();
     j.Key("objects").Int(static_cast<long long>(engine.scene().objectCount()));
 
     j.Key("runner");
@@ -51,6 +95,26 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
         j.Null();
     }
 
+    j.Key("chaser");
+    if (veldemty::emtyplayer) {
+        j.BeginObject().Key("position");
+        WriteVec(j, veldemty::emtyplayer->transform().position());
+        j.EndObject();
+    } else {
+        j.Null();
+    }
+
+    j.Key("camera");
+    if (Camera* cam = engine.rendering().mainCamera()) {
+        j.BeginObject().Key("position");
+        WriteVec(j, cam->transform().position());
+        j.Key("fieldOfView").Number(cam->fieldOfView);
+        j.Key("orthographic").Bool(cam->orthographic);
+        j.EndObject();
+    } else {
+        j.Null();
+    }
+
     j.Key("fields").BeginObject();
     for (const SharedField& f : fields.all()) {
         j.Key(f.name);
@@ -61,6 +125,12 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     j.Key("panels").BeginArray();
     for (const std::string& p : engine.ui().ActivePanels()) j.String(p);
     j.EndArray();
+
+    j.Key("buttons");
+    WriteButtons(j, engine);
+
+    j.Key("bars");
+    WriteBars(j, engine);
 
     j.Key("texts").BeginObject();
     for (const auto& [name, text] : engine.ui().TextsByObjectName()) j.Key(name).String(text);

@@ -1,6 +1,7 @@
 #pragma once
-// The state dump of automation: one JSON object with time, the runner, every shared
-// field, the active panels, the text of every text widget and every store key.
+// The state dump of automation: one JSON object with time, the runner, the chaser, the
+// camera, every shared field, the active panels, the buttons a script can press, the shown
+// timer bars, the text of every text widget and every store key.
 #include <string>
 
 namespace sb {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "app/run.h"
 #include "app/script.h"
 #include "platform/engine.h"
+#include "platform/headless/headless_port.h"
 #include "platform/shared_fields.h"
 
 namespace sb {
@@ -14,6 +16,11 @@ namespace sb {
 namespace {
 
 bool ReadFile(const std::string& path, std::string& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "'" + path + "' is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read '" + path + "'";
@@ -32,6 +39,17 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
+// Replays run through the headless port, as a live run goes through its window's.
+void ReplayFrames(Engine& engine, const RecordedFrame* frames, size_t count) {
+    HeadlessPort port(engine.screen());
+    RenderFrame frame;
+    for (size_t i = 0; i < count; ++i) {
+        port.SetScreen(frames[i].screen);
+        port.Feed(frames[i].pointer, frames[i].seconds);
+        RunPortFrame(engine, port, frame);
+    }
+}
+
 int RunHeadless(const Options& given) {
     Options o = given;
     std::string text, error;
@@ -46,15 +64,13 @@ int RunHeadless(const Options& given) {
     std::string script;
     if (!o.script.empty() && !ReadFile(o.script, script, error)) return Fail(error);
 
-    std::unique_ptr<GameSession> session = StartSession(o, nullptr);
+    // The screen is the one asked for (or the recording's own), not a window's.
+    std::unique_ptr<GameSession> session = StartSession(o, nullptr, nullptr, ScreenSize{o.width, o.height});
     Engine& engine = *session->engine;
     Automation automation(engine, *session->fields);
 
     if (!o.replay.empty()) {
-        for (const RecordedFrame& f : recording.frames) {
-            engine.pointer() = f.pointer;
-            engine.Frame(f.seconds);
-        }
+        ReplayFrames(engine, recording.frames.data(), recording.frames.size());
         std::cout << automation.Dump() << std::endl;
         return 0;
     }

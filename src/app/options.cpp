@@ -13,7 +13,7 @@ std::string UsageText() {
            "\n"
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"
-           "  --size WxH             window size in pixels (default 540x960)\n"
+           "  --size WxH             screen size in pixels, windowed or headless (default 540x960)\n"
            "  --fullscreen           start in desktop fullscreen (toggle with F11)\n"
            "  --store PATH           keep progress in PATH instead of the default place\n"
            "  --seed N               seed the random source (runs replay exactly)\n"

@@ -26,6 +26,10 @@ std::string FormatRecordedFrame(const RecordedFrame& f) {
     return buf;
 }
 
+std::string FormatRecordedScreen(ScreenSize screen) {
+    return "size " + std::to_string(screen.width) + ' ' + std::to_string(screen.height) + '\n';
+}
+
 std::string ParseRecording(const std::string& text, Recording& out) {
     std::istringstream in(text);
     std::string line;
@@ -33,6 +37,7 @@ std::string ParseRecording(const std::string& text, Recording& out) {
     auto bad = [&](const std::string& what) { return "line " + std::to_string(n) + ": " + what; };
     if (!std::getline(in, line) || (++n, line != kMagic)) return "line 1: not a switchback recording";
     bool haveSeed = false, haveSize = false;
+    ScreenSize current;
     while (std::getline(in, line)) {
         ++n;
         if (line.empty()) continue;
@@ -43,10 +48,12 @@ std::string ParseRecording(const std::string& text, Recording& out) {
             if (!(w >> out.seed)) return bad("seed wants a number");
             haveSeed = true;
         } else if (kind == "size") {
-            if (!(w >> out.screen.width >> out.screen.height) || out.screen.width <= 0 || out.screen.height <= 0)
+            if (!(w >> current.width >> current.height) || current.width <= 0 || current.height <= 0)
                 return bad("size wants WIDTH HEIGHT");
+            if (!haveSize) out.screen = current;
             haveSize = true;
         } else if (kind == "f") {
+            if (!haveSize) return bad("a frame before the size line");
             std::string dt, x, y;
             int flags = 0;
             if (!(w >> dt >> flags >> x >> y)) return bad("a frame wants TIME FLAGS X Y");
@@ -59,6 +66,7 @@ std::string ParseRecording(const std::string& text, Recording& out) {
             f.pointer.released = flags & 2;
             f.pointer.held = flags & 4;
             f.pointer.buttons = {(flags & 8) != 0, (flags & 16) != 0};
+            f.screen = current;
             out.frames.push_back(f);
         } else {
             return bad("unknown entry '" + kind + "'");

@@ -1,6 +1,6 @@
 #pragma once
-// A recording of a windowed run: the seed, the screen size and every frame's time and
-// pointer input, enough to replay the run exactly headless.
+// A recording of a windowed run: the seed, the screen size (again whenever the window is
+// resized) and every frame's time and pointer input, enough to replay the run exactly headless.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,16 +12,19 @@ namespace sb {
 struct RecordedFrame {
     float seconds = 0;
     PointerFrame pointer;
+    ScreenSize screen;  // the drawable size during this frame
 };
 
 struct Recording {
     uint64_t seed = 0;
-    ScreenSize screen;
+    ScreenSize screen;  // at the start
     std::vector<RecordedFrame> frames;
 };
 
 std::string FormatRecordingHeader(const Recording& r);
 std::string FormatRecordedFrame(const RecordedFrame& f);
+// A "size" line: the frames after it ran at this drawable size.
+std::string FormatRecordedScreen(ScreenSize screen);
 // Returns "" on success, else what is wrong and on which line.
 std::string ParseRecording(const std::string& text, Recording& out);
 

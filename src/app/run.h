@@ -25,9 +25,14 @@ struct GameSession {
 };
 
 // Opens the store, makes the content and loads the first scene. `prefPath` is the
-// platform's preferred save folder, if it has one; `audio` the sound device (null: silent).
+// platform's preferred save folder, if it has one; `audio` the sound device (null: silent);
+// `screen` the drawable size (none given: the options' size).
 std::unique_ptr<GameSession> StartSession(const Options& options, const char* prefPath,
-                                          AudioOutput* audio = nullptr, ScreenSize screen = {});
+                                          AudioOutput* audio = nullptr, ScreenSize screen = {0, 0});
+
+struct RecordedFrame;
+// Steps the engine through recorded frames: each one's screen, pointer and frame time.
+void ReplayFrames(Engine& engine, const RecordedFrame* frames, size_t count);
 
 int RunHeadless(const Options& options);
 int RunWindowed(const Options& options);

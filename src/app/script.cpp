@@ -6,8 +6,11 @@
 #include <sstream>
 
 #include "app/dump.h"
+#include "economy/managerdata.h"
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/shared_fields.h"
+#include "platform/swipe_stroke.h"
 #include "platform/ui.h"
 
 namespace sb {
@@ -20,6 +23,26 @@ std::vector<std::string> Words(const std::string& line) {
     std::string s;
     while (in >> s) w.push_back(s);
     return w;
+}
+
+// Words, where a double-quoted run (spaces and all) is one word. False for an unclosed quote.
+bool QuotedWords(const std::string& line, std::vector<std::string>& out) {
+    out.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') { ++i; continue; }
+        std::string word;
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) return false;
+            word = line.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        out.push_back(word);
+    }
+    return true;
 }
 
 bool ParseFloat(const std::string& s, float& out) {
@@ -60,18 +83,38 @@ ScriptParse ParseScript(const std::string& text, const SharedFieldTable& fields)
             c.kind = ScriptCommand::Kind::Frames;
             c.frames = int(f);
         } else if (verb == "press") {
-            if (!want(1)) return fail("press wants one WIDGET name");
+            std::vector<std::string> q;
+            if (!QuotedWords(line, q)) return fail("press: the name's closing quote is missing");
+            if (q.size() != 2 || q[1].empty()) return fail("press wants one WIDGET name (in double quotes if it has spaces)");
             c.kind = ScriptCommand::Kind::Press;
-            c.name = w[1];
+            c.name = q[1];
         } else if (verb == "tap") {
             if (!want(2) || !ParseFloat(w[1], c.point.x) || !ParseFloat(w[2], c.point.y))
                 return fail("tap wants X Y in pixels");
             c.kind = ScriptCommand::Kind::Tap;
         } else if (verb == "swipe") {
-            if (!want(1) || (w[1] != "up" && w[1] != "down" && w[1] != "left" && w[1] != "right"))
-                return fail("swipe wants up, down, left or right");
+            StrokeDirection d;
+            if (!want(1) || !ParseStrokeDirection(w[1], d)) return fail("swipe wants up, down, left or right");
             c.kind = ScriptCommand::Kind::Swipe;
             c.name = w[1];
+        } else if (verb == "drag") {
+            float f = 0;
+            if (!want(5) || !ParseFloat(w[1], c.point.x) || !ParseFloat(w[2], c.point.y) || !ParseFloat(w[3], c.to.x) ||
+                !ParseFloat(w[4], c.to.y) || !ParseFloat(w[5], f) || f < 1 || f > 100000 || f != std::floor(f))
+                return fail("drag wants X1 Y1 X2 Y2 in pixels and FRAMES (a whole number, 1 or more)");
+            c.kind = ScriptCommand::Kind::Drag;
+            c.frames = int(f);
+        } else if (verb == "timescale") {
+            if (!want(1) || !ParseFloat(w[1], c.seconds) || c.seconds < 0 || c.seconds > 100)
+                return fail("timescale wants VALUE (0 to 100)");
+            c.kind = ScriptCommand::Kind::TimeScale;
+        } else if (verb == "store") {
+            std::vector<std::string> q;
+            if (!QuotedWords(line, q)) return fail("store: the value's closing quote is missing");
+            if (q.size() != 3) return fail("store wants KEY VALUE (the value in double quotes if it has spaces)");
+            c.kind = ScriptCommand::Kind::Store;
+            c.name = q[1];
+            c.value = q[2];
         } else if (verb == "doubletap") {
             if (!want(0)) return fail("doubletap takes nothing");
             c.kind = ScriptCommand::Kind::DoubleTap;
@@ -121,13 +164,18 @@ void Automation::Tap(Vec2 point) {
 }
 
 void Automation::Swipe(const std::string& dir) {
-    const ScreenSize& s = engine_.screen();
-    Vec2 start{s.width * 0.5f, s.height * 0.45f};
-    float len = s.height * 0.15f;
-    Vec2 d = dir == "up" ? Vec2{0, 1} : dir == "down" ? Vec2{0, -1} : dir == "left" ? Vec2{-1, 0} : Vec2{1, 0};
-    Step(true, false, true, start);
-    for (int i = 1; i <= 3; ++i) Step(false, false, true, start + d * (len * float(i) / 3.0f));
-    Step(false, true, false, start + d * len);
+    StrokeDirection d = StrokeDirection::Up;
+    ParseStrokeDirection(dir, d);
+    const ScreenSize s = engine_.screen();
+    Step(true, false, true, StrokePoint(s, d, 0));
+    for (int i = 1; i <= kStrokeMoveFrames; ++i) Step(false, false, true, StrokePoint(s, d, i));
+    Step(false, true, false, StrokePoint(s, d, kStrokeMoveFrames));
+}
+
+void Automation::Drag(Vec2 from, Vec2 to, int frames) {
+    Step(true, false, true, from);
+    for (int i = 1; i <= frames; ++i) Step(false, false, true, from + (to - from) * (float(i) / float(frames)));
+    Step(false, true, false, to);
 }
 
 void Automation::DoubleTap() {
@@ -157,7 +205,16 @@ std::string Automation::Run(const std::vector<ScriptCommand>& commands, std::ost
                 break;
             case ScriptCommand::Kind::Tap: Tap(c.point); break;
             case ScriptCommand::Kind::Swipe: Swipe(c.name); break;
+            case ScriptCommand::Kind::Drag: Drag(c.point, c.to, c.frames); break;
             case ScriptCommand::Kind::DoubleTap: DoubleTap(); break;
+            case ScriptCommand::Kind::TimeScale: engine_.time().timeScale = c.seconds; break;
+            case ScriptCommand::Kind::Store: {
+                if (!managerdata::manager)
+                    return "line " + std::to_string(c.line) + ": there is no saved-progress component in this scene";
+                if (std::string e = managerdata::manager->WriteKey(c.name, c.value); !e.empty())
+                    return "line " + std::to_string(c.line) + ": " + e;
+                break;
+            }
             case ScriptCommand::Kind::Set: {
                 const SharedField* f = fields_.Find(c.name);
                 FieldValue v;

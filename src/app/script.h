@@ -1,7 +1,8 @@
 #pragma once
 // Headless automation: a script of commands, one a line, played against the engine.
-//   wait SECONDS | frames N | press WIDGET | tap X Y | swipe up|down|left|right
-//   doubletap | set Class.field VALUE | dump
+//   wait SECONDS | frames N | press WIDGET | press "NAME WITH SPACES" | tap X Y
+//   swipe up|down|left|right | drag X1 Y1 X2 Y2 FRAMES | doubletap | timescale VALUE
+//   set Class.field VALUE | store KEY VALUE | dump
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,13 +16,14 @@ class SharedFieldTable;
 class Store;
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Press, Tap, Swipe, DoubleTap, Set, Dump } kind = Kind::Dump;
+    enum class Kind { Wait, Frames, Press, Tap, Swipe, Drag, DoubleTap, TimeScale, Set, Store, Dump } kind = Kind::Dump;
     int line = 0;
-    float seconds = 0;
-    int frames = 0;
-    std::string name;   // widget, field or swipe direction
-    std::string value;  // set
-    Vec2 point;         // tap
+    float seconds = 0;  // wait; timescale's value
+    int frames = 0;     // frames; drag's moving frames
+    std::string name;   // widget, field, store key or swipe direction
+    std::string value;  // set, store
+    Vec2 point;         // tap; drag's start
+    Vec2 to;            // drag's end
 };
 
 struct ScriptParse {
@@ -43,6 +45,8 @@ public:
     void RunFrames(int n);
     void Tap(Vec2 screenPoint);
     void Swipe(const std::string& direction);
+    // Presses at `from`, moves to `to` in `frames` even steps and releases there.
+    void Drag(Vec2 from, Vec2 to, int frames);
     void DoubleTap();
     std::string Dump() const;
 

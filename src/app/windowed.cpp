@@ -11,10 +11,6 @@ int RunWindowed(const Options&) {
 }  // namespace sb
 #else
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -23,24 +19,10 @@ int RunWindowed(const Options&) {
 #include "app/script.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/render_system.h"
+#include "platform/port.h"
 #include "platform/sdl/desktop_backend.h"
 
 namespace sb {
-
-namespace {
-
-constexpr float kLongestFrame = 0.1f;  // a stall longer than this is not caught up
-
-std::string PreferencePath() {
-    char* p = SDL_GetPrefPath("switchback", "switchback");
-    if (!p) return "";
-    std::string path = p;
-    SDL_free(p);
-    return path;
-}
-
-}  // namespace
 
 int RunWindowed(const Options& o) {
     DesktopOptions desk;
@@ -56,10 +38,9 @@ int RunWindowed(const Options& o) {
                      error.c_str());
         return 1;
     }
-    std::unique_ptr<AudioOutput> audio = CreateDesktopAudioOrSilent();
-    std::string pref = PreferencePath();
+    std::string pref = backend->saveFolder();
     std::unique_ptr<GameSession> session =
-        StartSession(o, pref.empty() ? nullptr : pref.c_str(), audio.get(), backend->DrawableSize());
+        StartSession(o, pref.empty() ? nullptr : pref.c_str(), backend->audio(), backend->DrawableSize());
     Engine& engine = *session->engine;
     // A screenshot of a given moment: the script plays first, at the fixed automation frame.
     if (!o.script.empty()) {
@@ -90,37 +71,31 @@ int RunWindowed(const Options& o) {
 
     const bool screenshot = !o.screenshot.empty();
     RenderFrame frame;
-    auto last = std::chrono::steady_clock::now();
     for (;;) {
-        PointerFrame pointer;
-        pointer.position = engine.pointer().position;
-        AppSignals signals;
-        backend->PollEvents(pointer, signals);
-        if (signals.quit) break;
-        if (signals.pauseChanged) engine.SetApplicationPaused(signals.paused);
-        engine.screen() = backend->DrawableSize();
-        engine.pointer() = pointer;
-
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
+        PortInput in;
+        in.pointer.position = engine.pointer().position;
+        backend->Poll(in);
+        if (record && (in.screen.width != engine.screen().width || in.screen.height != engine.screen().height))
+            record << FormatRecordedScreen(in.screen);
+        if (!ApplyPortInput(engine, in)) break;
         // A screenshot steps whole 60 Hz frames, so what it shows does not depend on the machine.
-        dt = screenshot ? 1.0f / 60.0f : std::clamp(dt, 0.0f, kLongestFrame);
-        if (record) record << FormatRecordedFrame({dt, pointer});
+        const float dt = screenshot ? 1.0f / 60.0f : in.seconds;
+        if (record) record << FormatRecordedFrame({dt, in.pointer, in.screen});
 
         engine.Frame(dt);
         if (engine.quitRequested()) break;
 
-        engine.rendering().BuildFrame(frame);
-        backend->Render(frame, engine.meshes(), engine.sprites());
+        BuildRenderFrame(engine, frame);
         if (screenshot && engine.time().unscaledTime >= double(o.after)) {
+            // Read back before the swap, so this one frame is drawn but not shown.
+            backend->Render(frame, engine.meshes(), engine.sprites());
             const RenderStats& st = backend->LastFrameStats();
             bool ok = backend->SaveScreenshot(o.screenshot);
             std::printf("screenshot %s: %s (%d draw calls, %d meshes drawn, %d culled)\n", o.screenshot.c_str(),
                         ok ? "written" : "FAILED", st.drawCalls, st.instances, st.culled);
             return ok ? 0 : 1;
         }
-        backend->SwapAndPace();
+        backend->Present(frame, engine.meshes(), engine.sprites());
     }
     return 0;
 }

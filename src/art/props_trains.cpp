@@ -4,13 +4,14 @@
 
 #include "art/meshes.h"
 #include "art/palette.h"
+#include "track/track_measures.h"
 
 namespace sb {
 using namespace art;
 namespace {
 
-constexpr float kCarHalfLength = 4.0f;
-constexpr float kCarHalfWidth = 1.15f;
+constexpr float kCarHalfLength = track::kTrainHalfLength;
+constexpr float kCarHalfWidth = track::kTrainHalfWidth;
 constexpr float kCarHeight = 2.8f;
 constexpr float kWheelRadius = 0.32f;
 

@@ -1,4 +1,5 @@
 #pragma once
+// The character and board shop: scrolls, sells and selects the playable characters and boards.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The speed boost gauge: its fill, the coin icons it takes in, and the burst when it is full.
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"

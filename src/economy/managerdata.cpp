@@ -1,5 +1,9 @@
 #include "economy/managerdata.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 #include "economy/upgrade_price.h"
 #include "platform/engine.h"
 #include "platform/services.h"
@@ -18,7 +22,39 @@ constexpr managerdata::StringKey kSelectedBoard = {"selectedvan", "vanchinh"};
 constexpr managerdata::IntKey kCharacterKeys[] = {{"nvchinh", 0}, {"nvgirl", 1}, {"nvgau", 0}};
 constexpr managerdata::StringKey kSelectedCharacter = {"nowcharacter", "nvgirl"};
 
+bool IsIntKey(std::string_view key) {
+    auto in = [&](const auto& table) {
+        for (const managerdata::IntKey& k : table)
+            if (k.key == key) return true;
+        return false;
+    };
+    return in(kBasicKeys) || in(kUpgradeKeys) || in(kBoardKeys) || in(kCharacterKeys);
+}
+
+bool ParseInt32(std::string_view text, int& out) {
+    std::string s(text);
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end || errno || v < INT_MIN || v > INT_MAX) return false;
+    out = int(v);
+    return true;
+}
+
 }  // namespace
+
+std::string managerdata::WriteKey(std::string_view key, std::string_view value) {
+    if (key == kSelectedBoard.key || key == kSelectedCharacter.key) {
+        WriteString(key, std::string(value));
+        return "";
+    }
+    if (!IsIntKey(key)) return "no saved key named '" + std::string(key) + "'";
+    int v = 0;
+    if (!ParseInt32(value, v)) return "'" + std::string(key) + "' wants a whole number, not '" + std::string(value) + "'";
+    WriteInt(key, v);
+    return "";
+}
 
 void managerdata::Awake() {
     for (const IntKey& k : kBasicKeys) WriteMissing(k);

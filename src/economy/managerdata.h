@@ -72,6 +72,11 @@ public:
     // Upgrade price for the next purchase at `level`.
     int Getprice(int level) const;
 
+    // Writes a saved key by name as the game itself would, an integer or a string by the
+    // key's type (automation sets up a returning or rich player with it). Returns what is
+    // wrong, an unknown key or a value of the wrong type, or "" when written.
+    std::string WriteKey(std::string_view key, std::string_view value);
+
 private:
     Store* store() const;
     int ReadInt(std::string_view key) const;

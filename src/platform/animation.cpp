@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/detail/animation_system.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render_system.h"

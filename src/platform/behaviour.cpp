@@ -1,5 +1,6 @@
 #include "platform/behaviour.h"
 
+#include "platform/detail/routine_runner.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"

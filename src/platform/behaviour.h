@@ -2,6 +2,26 @@
 // The base of every component. The engine calls the handlers below; a component
 // overrides the ones it needs. Handlers are called only while the component is enabled
 // and its object is active in the hierarchy (contacts and removal excepted, as noted).
+//
+// A component's life:
+//   Awake      once, the first time its object is active in the hierarchy: at once when
+//              added to an active object; for a tree being built (a scene load, Instantiate)
+//              when the whole tree exists, component by component in the order they were
+//              added, each Awake followed straight by that component's OnEnable.
+//   OnEnable   after Awake, and each time it becomes enabled and active again; OnDisable
+//              each time it stops being so (disabled, its object or an ancestor deactivated).
+//   Start      once, before its first Update, in the Start pass of the first frame in which
+//              it is enabled and active: added during the updates, it starts next frame.
+//              FixedUpdate, Update and LateUpdate run only after Start, in the order the
+//              components were added.
+//   removal    Destroy takes effect at the frame's end: removed components first, then
+//              removed objects, children before their parent (the last child first), each
+//              object's components last added first, each told OnDisable (if it was enabled)
+//              then OnDestroy (if it ever woke). A scene load removes every object this way.
+//   routines   StartRoutine runs the body at once up to its first wait. A routine ends when
+//              its body returns or throws (logged), when its component is removed, when its
+//              object is deactivated (even if active again before its next wait ends), or on
+//              a scene load; disabling the component alone does not end it.
 #include <cstdint>
 #include <type_traits>
 

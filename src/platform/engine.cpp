@@ -1,6 +1,11 @@
 #include "platform/engine.h"
 
 #include "platform/animation.h"
+#include "platform/detail/animation_system.h"
+#include "platform/detail/physics_system.h"
+#include "platform/detail/render_system.h"
+#include "platform/detail/routine_runner.h"
+#include "platform/detail/ui_system.h"
 #include "platform/log.h"
 #include "platform/physics_system.h"
 #include "platform/render_system.h"
@@ -13,7 +18,8 @@ namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 5;
 }
 
-Engine::Engine() : routines_(clock_) {
+Engine::Engine() {
+    routines_ = std::make_unique<detail::RoutineRunner>();
     physics_ = std::make_unique<PhysicsSystem>(*this);
     animation_ = std::make_unique<AnimationSystem>(*this);
     rendering_ = std::make_unique<RenderSystem>(*this);
@@ -23,10 +29,13 @@ Engine::Engine() : routines_(clock_) {
 
 Engine::~Engine() {
     // Components leave their systems as the scene goes, so the scene goes first.
-    routines_.Clear();
+    routines_->Clear();
     scene_->Clear();
     scene_.reset();
 }
+
+void Engine::SetGravity(Vec3 gravity) { physics_->SetGravity(gravity); }
+Vec3 Engine::gravity() const { return physics_->gravity(); }
 
 void Engine::SetAudio(AudioOutput* audio) { audio_ = audio ? audio : &nullAudio_; }
 
@@ -37,10 +46,7 @@ const AudioClip* Engine::FindClip(const std::string& name) const {
 }
 
 void Engine::SyncClock() {
-    clock_.gameTime = time_.time;
-    clock_.realTime = time_.unscaledTime;
-    clock_.frame = time_.frameCount;
-    clock_.physicsSteps = time_.physicsSteps;
+    routines_->SetClock({time_.time, time_.unscaledTime, time_.frameCount, time_.physicsSteps});
 }
 
 void Engine::PhysicsPhase() {
@@ -60,7 +66,7 @@ void Engine::PhysicsPhase() {
         time_.inPhysicsStep = false;
         ++time_.physicsSteps;
         SyncClock();
-        routines_.ResumeAfterPhysicsStep();
+        routines_->ResumeAfterPhysicsStep();
         ++steps;
     }
 }
@@ -82,7 +88,7 @@ void Engine::Frame(float unscaledSeconds) {
     scene_->RunStarts();
     scene_->RunUpdates();
 
-    routines_.ResumeDue();
+    routines_->ResumeDue();
 
     animation_->Update(time_.deltaTime(), time_.unscaledDeltaTime);
     scene_->RunLateUpdates();
@@ -110,7 +116,7 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::DoLoadScene(const std::string& name) {
-    routines_.Clear();
+    routines_->Clear();
     scene_->Clear();
     physicsAccumulator_ = 0;
     scene_->name_ = name;
@@ -128,5 +134,7 @@ void Engine::SetApplicationPaused(bool paused) {
     for (auto& r : targets)
         if (Behaviour* b = r.get()) Scene::Guard("OnApplicationPause", *b, [&] { b->OnApplicationPause(paused); });
 }
+
+bool Engine::PressButton(GameObject& button) { return ui_->Press(button); }
 
 }  // namespace sb

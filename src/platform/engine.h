@@ -1,12 +1,18 @@
 #pragma once
 // The engine: one scene, its clock and the frame loop. Each frame, in this order:
-//   1. input for this frame (set by the backend before Frame);
-//   2. physics: scaled frame time accumulates; for every fixed step of it, physics-step
-//      handlers, one physics step with its contact reports, then routines waiting for it;
-//   3. Start of components that became active, then every Update;
-//   4. routines whose waits have ended;
-//   5. animation (with its hand-reach pass), then every LateUpdate (camera placement);
-//   6. removals, then a scene load if one was asked for. Rendering follows, outside.
+//   1. input for this frame (set through the port before Frame: pointer, screen, and
+//      pause / focus, which calls OnApplicationPause at once);
+//   2. physics: scaled frame time accumulates; for every fixed step of it (at most 5 a
+//      frame; a longer stall drops its backlog), the FixedUpdates, one physics step with
+//      its contact reports, then routines waiting for a physics step;
+//   3. web requests that have completed call back (on this thread, never their own);
+//   4. the UI pointer: presses, drags and releases reach the widgets (button clicks run here);
+//   5. Start of components that became active, then every Update;
+//   6. routines whose waits have ended;
+//   7. animation (with its hand-reach pass), then every LateUpdate (camera placement);
+//   8. visibility: OnBecameVisible / OnBecameInvisible for renderers that entered or left
+//      the main camera's view;
+//   9. removals, then a scene load if one was asked for. Rendering follows, outside.
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,7 +20,6 @@
 #include <vector>
 
 #include "platform/audio_output.h"
-#include "platform/detail/routine_runner.h"
 #include "platform/game_time.h"
 #include "platform/input.h"
 #include "platform/mesh.h"
@@ -30,6 +35,9 @@ class PhysicsSystem;
 class AnimationSystem;
 class RenderSystem;
 class UiSystem;
+namespace detail {
+class RoutineRunner;
+}
 
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -47,11 +55,17 @@ public:
     const GameTime& time() const { return time_; }
     Scene& scene() { return *scene_; }
     Random& random() { return random_; }
-    detail::RoutineRunner& routines() { return routines_; }
+    detail::RoutineRunner& routines() { return *routines_; }
     PhysicsSystem& physics() { return *physics_; }
     AnimationSystem& animation() { return *animation_; }
     RenderSystem& rendering() { return *rendering_; }
     UiSystem& ui() { return *ui_; }
+    // A tap on a shown, interactable button, as a finger gives it (desktop keys use it);
+    // false when the button takes none.
+    bool PressButton(GameObject& button);
+    // The physics world's gravity, for game code that changes it (the systems stay internal).
+    void SetGravity(Vec3 gravity);
+    Vec3 gravity() const;
 
     // Input, written by the backend at the start of each frame.
     PointerFrame& pointer() { return pointer_; }
@@ -90,7 +104,6 @@ private:
     void DoLoadScene(const std::string& name);
 
     GameTime time_;
-    detail::RoutineClock clock_;
     Random random_;
     PointerFrame pointer_;
     ScreenSize screen_;
@@ -101,7 +114,7 @@ private:
     Services* services_ = nullptr;
     NullAudioOutput nullAudio_;
     AudioOutput* audio_ = &nullAudio_;
-    detail::RoutineRunner routines_;
+    std::unique_ptr<detail::RoutineRunner> routines_;
     std::unique_ptr<PhysicsSystem> physics_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<RenderSystem> rendering_;

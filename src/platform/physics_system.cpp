@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/detail/physics_system.h"
 #include "platform/engine.h"
 
 namespace sb {

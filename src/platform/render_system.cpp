@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/detail/render_system.h"
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 

@@ -75,10 +75,19 @@ struct StoreOpenResult {
 // Opens the store at `path`, falling back to memory when it cannot be written.
 std::unique_ptr<Store> OpenStoreOrMemory(const std::string& path);
 
-// Where progress lives by default: $XDG_DATA_HOME/switchback/progress.db when that is set
-// and absolute, else progress.db in the platform's preference folder when there is one,
-// else $HOME/.local/share/switchback/progress.db. Any argument may be null.
+// Where progress lives by default, windowed and headless alike:
+// $XDG_DATA_HOME/switchback/progress.db when that is set and absolute, else
+// $HOME/.local/share/switchback/progress.db, else progress.db in the platform's preference
+// folder (a phone or browser has no home), else in the working folder. Any argument may be null.
 std::string DefaultStorePath(const char* xdgDataHome, const char* home, const char* prefPath);
+// Where earlier windowed builds kept it (the desktop preference folder, one level deeper):
+// <data home>/switchback/switchback/progress.db; "" when no data home is known.
+std::string OldDefaultStorePath(const char* xdgDataHome, const char* home);
+// Moves the database at `from`, with its -wal and -shm companions, to `to` when `to` has
+// no database yet, so progress kept at an old place carries over. True when it moved;
+// false when there was nothing to adopt, `to` already exists, or the move failed (`error`).
+bool AdoptStore(const std::string& from, const std::string& to, std::string& error);
+// The default path from the environment, after adopting a database from the old place.
 std::string DefaultStorePathFromEnvironment(const char* prefPath);
 
 }  // namespace sb

@@ -1,4 +1,5 @@
 #pragma once
+// The runner's hand reach, on its character model: the magnet or jetpack hand weights.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 

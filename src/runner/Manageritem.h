@@ -1,4 +1,5 @@
 #pragma once
+// Holds the runner's power-up flags (sneakers, double coins, magnet, jetpacks, board, box).
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 

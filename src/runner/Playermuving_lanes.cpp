@@ -24,7 +24,7 @@ constexpr int kSnapSteps = 300;
 // lane centre still stops (float sums there are rarely exact).
 constexpr float kArrivedSlack = 1e-4f;
 
-bool Stalled(float vx) { return vx >= -1 && vx <= 1; }
+bool Stalled(float vx) { return vx >= -track::kStalledSideSpeed && vx <= track::kStalledSideSpeed; }
 
 }  // namespace
 
@@ -64,8 +64,9 @@ Routine Playermuving::LaneChange(int side) {
     if (v.x == 0) {
         const float y = Position().y;
         float vy = v.y;
-        if (y > 3.9f && y < 4.3f) vy = 5;
-        else if (y >= 4.3f) vy = (Manageritem::baycoin || Manageritem::baylongcoin) ? 0.0f : -3.5f;
+        if (y > track::kRoofHopFromY && y < track::kRoofHopBelowY) vy = track::kRoofHopSpeed;
+        else if (y >= track::kRoofHopBelowY)
+            vy = (Manageritem::baycoin || Manageritem::baylongcoin) ? 0.0f : track::kHighChangeSinkSpeed;
         rb->SetVelocity({s * mainvectory, vy, 0});
     }
     stylemuving = side > 0 ? 1 : 0;

@@ -123,7 +123,7 @@ void Playermuving::Param(const char* name, bool value) {
     if (Animator* a = animationPlayer.get()) a->SetBool(name, value);
 }
 
-void Playermuving::SetGravity(Vec3 g) { engine().physics().SetGravity(g); }
+void Playermuving::SetGravity(Vec3 g) { engine().SetGravity(g); }
 
 Vec3 Playermuving::Position() const { return transform().position(); }
 

@@ -32,13 +32,13 @@ void Playermuving::LiveStep() {
 
     Vec3 p = Position();
     const Vec3 before = p;
-    p.x = std::clamp(p.x, -3.5f, 3.5f);
-    p.y = std::clamp(p.y, 0.5f, 25.0f);
+    p.x = std::clamp(p.x, -track::kRunnerOuterX, track::kRunnerOuterX);
+    p.y = std::clamp(p.y, track::kRunnerFloorY, track::kRunnerCeilingY);
     if (Manageritem::van) checkdie->transform().SetPosition(p);
-    if (p.y > 9) p.x = std::clamp(p.x, -2.5f, 2.5f);
+    if (p.y > track::kRunnerHighY) p.x = std::clamp(p.x, kLaneLeft, kLaneRight);
     if (Manageritem::baycoin || Manageritem::baylongcoin || delayleftright || Slideraxspeed::IntheuseingItem) {
-        p.x = std::clamp(p.x, -2.5f, 2.5f);
-        p.y = std::clamp(p.y, -2.5f, 15.0f);
+        p.x = std::clamp(p.x, kLaneLeft, kLaneRight);
+        p.y = std::clamp(p.y, track::kFlightFloorY, track::kFlightCeilingY);
     }
     if (p != before) SetPosition(p);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The runner's pure rules: the score, the lanes, the jump numbers and every change of the
 // forward speed. Components call these; tests table them.
+#include "track/track_measures.h"
 
 namespace sb {
 
@@ -16,8 +17,7 @@ constexpr float kNextFrameWait = 0.0001f;
 
 // ---- lanes ---------------------------------------------------------------------------
 
-constexpr float kLaneLeft = -2.5f, kLaneMiddle = 0.0f, kLaneRight = 2.5f;
-constexpr float kLaneWidth = 2.5f;
+using track::kLaneLeft, track::kLaneMiddle, track::kLaneRight, track::kLaneWidth;
 
 // The nearest lane centre; on a tie the lane further toward -x wins.
 float NearestLane(float x);

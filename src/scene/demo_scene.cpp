@@ -8,13 +8,13 @@
 #include "platform/render_system.h"
 #include "platform/ui.h"
 #include "scene/runner_rig.h"
+#include "track/track_measures.h"
 
 namespace sb {
 
 namespace {
 
-constexpr float kLaneX = 2.5f;
-constexpr float kFloorTop = -0.165f;
+using track::kFloorTop, track::kLaneLeft, track::kLaneRight, track::kLaneX;
 constexpr float kTrackLength = 120;
 
 // Turns its object about y, for the demo's coins.
@@ -55,9 +55,9 @@ void BuildTrack(Scene& s) {
     MeshId rail = MeshNamedWith(e, "demo_rail", [] { return MakeRailMesh(kTrackLength); });
     MeshId sleeper = MeshNamed(e, "demo_sleeper", MakeSleeperMesh);
     Prop(s, "floor", floor, {0, kFloorTop, -20});
-    for (int lane = -1; lane <= 1; ++lane) {
-        Prop(s, "rail", rail, {lane * kLaneX, kFloorTop, -20});
-        for (float z = -20; z < kTrackLength - 20; z += 1.2f) Prop(s, "sleeper", sleeper, {lane * kLaneX, kFloorTop, z});
+    for (float x : kLaneX) {
+        Prop(s, "rail", rail, {x, kFloorTop, -20});
+        for (float z = -20; z < kTrackLength - 20; z += 1.2f) Prop(s, "sleeper", sleeper, {x, kFloorTop, z});
     }
     for (int i = 0; i < 10; ++i) {
         unsigned seed = unsigned(i * 7 + 3);
@@ -74,10 +74,10 @@ void BuildObstacles(Scene& s) {
     MeshId train = MeshNamedWith(e, "demo_train", [] { return MakeTrainCarMesh(Color::Hex(0xe0533d)); });
     MeshId barrier = MeshNamedWith(e, "demo_barrier", [] { return MakeBarrierMesh(BarrierKind::Mid); });
     MeshId coin = MeshNamed(e, "demo_coin", MakeCoinMesh);
-    Prop(s, "train", train, {kLaneX, kFloorTop, 16});
+    Prop(s, "train", train, {kLaneRight, kFloorTop, 16});
     Prop(s, "barrier", barrier, {0, kFloorTop, 12});
     for (int i = 0; i < 8; ++i) {
-        GameObject& c = Prop(s, "coin", coin, {-kLaneX, 0.5f, 5.0f + i * 2.0f});
+        GameObject& c = Prop(s, "coin", coin, {kLaneLeft, 0.5f, 5.0f + i * 2.0f});
         c.AddComponent<DemoSpin>();
     }
 }

@@ -27,28 +27,37 @@
 
 namespace sb {
 
+namespace {
+// Registering once before main keeps every field's initial value, whatever a run changes later.
+[[maybe_unused]] const bool kInitialValuesKept = [] {
+    SharedFieldTable fields;
+    ListSharedFields(fields);
+    return true;
+}();
+}  // namespace
+
 void ListSharedFields(SharedFieldTable& fields) {
     fields.Add("Camerafolow.speed", &Camerafolow::speed);
-    fields.AddComputed("Camerafolow.camfolowplayer", [] { return FieldValue(bool(Camerafolow::camfolowplayer)); });
+    fields.Add("Camerafolow.camfolowplayer", &Camerafolow::camfolowplayer);
     fields.Add("Perencamera.heightDamping", &Perencamera::heightDamping);
     fields.Add("Perencamera.isfolowwenstartnew", &Perencamera::isfolowwenstartnew);
-    fields.AddComputed("Perencamera.managerscen", [] { return FieldValue(bool(Perencamera::managerscen)); });
+    fields.Add("Perencamera.managerscen", &Perencamera::managerscen);
     fields.Add("veldIkEmty.iklegth", &veldIkEmty::iklegth);
     fields.Add("veldIkEmty.iklegth1", &veldIkEmty::iklegth1);
-    fields.AddComputed("veldIkEmty.IKMAGNET", [] { return FieldValue(bool(veldIkEmty::IKMAGNET)); });
+    fields.Add("veldIkEmty.IKMAGNET", &veldIkEmty::IKMAGNET);
     fields.Add("veldemty.alowcallhere", &veldemty::alowcallhere);
     fields.Add("veldemty.die", &veldemty::die);
     fields.Add("veldemty.isactac", &veldemty::isactac);
-    fields.AddComputed("veldemty.emtyplayer", [] { return FieldValue(bool(veldemty::emtyplayer)); });
+    fields.Add("veldemty.emtyplayer", &veldemty::emtyplayer);
     fields.Add("veldfolow.distance", &veldfolow::distance);
     fields.Add("veldfolow.height1", &veldfolow::height1);
     fields.Add("Canvatbuyshop.openshopcharacter", &Canvatbuyshop::openshopcharacter);
     fields.Add("Slideraxspeed.IntheuseingItem", &Slideraxspeed::IntheuseingItem);
-    fields.AddComputed("Slideraxspeed.instance", [] { return FieldValue(bool(Slideraxspeed::instance)); });
-    fields.AddComputed("managerdata.manager", [] { return FieldValue(bool(managerdata::manager)); });
+    fields.Add("Slideraxspeed.instance", &Slideraxspeed::instance);
+    fields.Add("managerdata.manager", &managerdata::manager);
     fields.Add("IKanimation.iklegth", &IKanimation::iklegth);
     fields.Add("IKanimation.iklegth1", &IKanimation::iklegth1);
-    fields.AddComputed("IKanimation.IKMAGNET", [] { return FieldValue(bool(IKanimation::IKMAGNET)); });
+    fields.Add("IKanimation.IKMAGNET", &IKanimation::IKMAGNET);
     fields.Add("Manageritem.giay", &Manageritem::giay);
     fields.Add("Manageritem.x2coin", &Manageritem::x2coin);
     fields.Add("Manageritem.hutcoin", &Manageritem::hutcoin);
@@ -57,33 +66,34 @@ void ListSharedFields(SharedFieldTable& fields) {
     fields.Add("Manageritem.baylongcoin", &Manageritem::baylongcoin);
     fields.Add("Manageritem.box", &Manageritem::box);
     fields.Add("Manageritem.usingbayitembuy", &Manageritem::usingbayitembuy);
-    fields.AddComputed("Manageritem.mngitem", [] { return FieldValue(bool(Manageritem::mngitem)); });
+    fields.Add("Manageritem.mngitem", &Manageritem::mngitem);
     fields.Add("Playermuving.isplay", &Playermuving::isplay);
     fields.Add("Playermuving.speedmuving", &Playermuving::speedmuving);
-    fields.AddComputed("Playermuving.player", [] { return FieldValue(bool(Playermuving::player)); });
+    fields.Add("Playermuving.player", &Playermuving::player);
     fields.Add("Delaystart.delaysecons", &Delaystart::delaysecons);
     fields.Add("ManagernewSceen.alowmuving", &ManagernewSceen::alowmuving);
     fields.Add("ManagernewSceen.startmuvingbus", &ManagernewSceen::startmuvingbus);
-    fields.AddComputed("ManagernewSceen.Intance", [] { return FieldValue(bool(ManagernewSceen::Intance)); });
-    fields.AddComputed("NewHighscore.newhigh", [] { return FieldValue(bool(NewHighscore::newhigh)); });
+    fields.Add("ManagernewSceen.Intance", &ManagernewSceen::Intance);
+    fields.Add("NewHighscore.newhigh", &NewHighscore::newhigh);
     fields.Add("UImanager.coinmuving", &UImanager::coinmuving);
     fields.Add("UImanager.coin", &UImanager::coin);
     fields.Add("UImanager.coinforuplv", &UImanager::coinforuplv);
     fields.Add("UImanager.selectkey", &UImanager::selectkey);
     fields.Add("UImanager.getvan", &UImanager::getvan);
-    fields.AddComputed("UImanager.uimanager", [] { return FieldValue(bool(UImanager::uimanager)); });
-    fields.AddComputed("autoscale.atsc", [] { return FieldValue(bool(autoscale::atsc)); });
+    fields.Add("UImanager.uimanager", &UImanager::uimanager);
+    fields.Add("autoscale.atsc", &autoscale::atsc);
     fields.Add("inthepanelpause.ispause", &inthepanelpause::ispause);
     fields.Add("inthepanelpause.datatime", &inthepanelpause::datatime);
-    fields.AddComputed("inthepanelpause.pauses", [] { return FieldValue(bool(inthepanelpause::pauses)); });
-    fields.AddComputed("veldmapitro.instance", [] { return FieldValue(bool(veldmapitro::instance)); });
-    fields.AddComputed("veldfb.checkloging", [] { return FieldValue(bool(veldfb::checkloging)); });
-    fields.AddComputed("BollEffcts.instance", [] { return FieldValue(bool(BollEffcts::instance)); });
+    fields.Add("inthepanelpause.pauses", &inthepanelpause::pauses);
+    fields.Add("veldmapitro.instance", &veldmapitro::instance);
+    fields.Add("veldfb.checkloging", &veldfb::checkloging);
+    fields.Add("BollEffcts.instance", &BollEffcts::instance);
     fields.Add("Soundmanager.pitchsound", &Soundmanager::pitchsound);
-    fields.AddComputed("Soundmanager.soundmanager", [] { return FieldValue(bool(Soundmanager::soundmanager)); });
+    fields.Add("Soundmanager.xe", &Soundmanager::xe);
+    fields.Add("Soundmanager.soundmanager", &Soundmanager::soundmanager);
     fields.Add("Makesupway.isnewgame", &Makesupway::isnewgame);
     fields.Add("Makesupway.checkshowx", &Makesupway::checkshowx);
-    fields.AddComputed("Makesupway.makemap", [] { return FieldValue(bool(Makesupway::makemap)); });
+    fields.Add("Makesupway.makemap", &Makesupway::makemap);
     // The generator's own state, for automation: slot, last pattern, pool cursor, what is out.
     auto generator = [](auto read) {
         return [read] { const Makesupway* m = Makesupway::makemap.get(); return FieldValue(m ? read(*m) : 0); };
@@ -95,7 +105,7 @@ void ListSharedFields(SharedFieldTable& fields) {
     fields.AddComputed("Makesupway.activeObstacles", generator([](const Makesupway& m) { return m.ActiveObstacleCount(); }));
     fields.AddComputed("Makesupway.activeCoins", generator([](const Makesupway& m) { return m.ActiveCoinCount(); }));
     fields.AddComputed("Makesupway.activePowerUps", generator([](const Makesupway& m) { return m.ActivePowerUpCount(); }));
-    fields.AddComputed("goodCPU.intance", [] { return FieldValue(bool(goodCPU::intance)); });
+    fields.Add("goodCPU.intance", &goodCPU::intance);
 }
 
 }  // namespace sb

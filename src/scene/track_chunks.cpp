@@ -1,7 +1,7 @@
 // The five fixed chunks, the short piece and the tutorial stretch.
 #include "platform/engine.h"
 #include "platform/physics_system.h"
-#include "scene/track_layout.h"
+#include "track/track_measures.h"
 #include "scene/track_meshes.h"
 #include "scene/track_parts.h"
 #include "scene/track_templates.h"
@@ -9,7 +9,7 @@
 
 namespace sb {
 
-using namespace track_layout;
+using namespace track;
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "art/meshes.h"
 #include "art/palette.h"
-#include "scene/track_layout.h"
+#include "track/track_measures.h"
 
 namespace sb {
 
 using namespace art;
-using namespace track_layout;
+using namespace track;
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "platform/engine.h"
 #include "platform/physics_system.h"
 #include "art/meshes.h"
-#include "scene/track_layout.h"
+#include "track/track_measures.h"
 #include "scene/track_meshes.h"
 #include "scene/track_parts.h"
 #include "scene/track_templates.h"
 
 namespace sb {
 
-using namespace track_layout;
+using namespace track;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/engine.h"
 #include "platform/physics_system.h"
 #include "platform/render_system.h"
-#include "scene/track_layout.h"
+#include "track/track_measures.h"
 #include "scene/track_meshes.h"
 #include "scene/track_parts.h"
 #include "scene/track_templates.h"
@@ -42,7 +42,7 @@ Blueprint PickupBlueprint(const char* tag, const char* mesh, Color halo) {
         reach.SetRadius(kPickupReach);
         auto& shadow = root.AddComponent<ShadowCaster>();
         shadow.radius = 0.5f;
-        shadow.groundY = track_layout::kFloorTop;
+        shadow.groundY = track::kFloorTop;
         const Quat spinAxisUp = Quat::AngleAxis(-90, Vec3::Right());
         const Quat standUp = Quat::AngleAxis(90, Vec3::Right());
         GameObject& con = AddChild(root, "conitem", {}, spinAxisUp);

@@ -5,13 +5,13 @@
 
 #include "art/meshes.h"
 #include "art/palette.h"
-#include "scene/track_layout.h"
+#include "track/track_measures.h"
 #include "scene/track_meshes.h"
 
 namespace sb {
 
 using namespace art;
-using namespace track_layout;
+using namespace track;
 
 namespace {
 

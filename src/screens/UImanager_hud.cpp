@@ -70,7 +70,7 @@ void UImanager::DesktopKeys() {
     } else if (keys.back) {
         if (Playermuving::isplay && pause) pause->pause();
     } else if (Shown(panelmain) && btnplay && btnplay->gameObject().activeInHierarchy()) {
-        engine().ui().Press(btnplay->gameObject());
+        engine().PressButton(btnplay->gameObject());
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// The sign-in component: the hook through which the game signs the player in.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The boost ball around the runner: grows when opened, shrinks and hides when closed.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 

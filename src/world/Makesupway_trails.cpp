@@ -2,12 +2,13 @@
 #include "platform/engine.h"
 #include "economy/managerdata.h"
 #include "world/Chekdestroi.h"
+#include "track/track_measures.h"
 #include "world/Makesupway.h"
 
 namespace sb {
 
 namespace {
-constexpr float kLaneX[3] = {-2.5f, 0.0f, 2.5f};
+using track::kLaneX;
 constexpr float kShortTrailStepWait = 0.005f;
 constexpr int kShortTrailCoinSteps = 18;
 constexpr int kPrizeDraws = 4;

@@ -1,10 +1,10 @@
 #include "world/coin_rows.h"
 
+#include "track/track_measures.h"
+
 namespace sb {
 
-namespace {
-constexpr float kLaneX[3] = {-2.5f, 0.0f, 2.5f};
-}
+using track::kLaneLeft, track::kLaneMiddle, track::kLaneRight, track::kLaneX;
 
 Vec3 RowStart(stylecreatecoinposisition place, float z, Vec3 current) {
     Vec3 p{current.x, current.y, z};
@@ -72,7 +72,7 @@ Vec3 DropPlace(createitemposition place, float z, Vec3 current) {
     Vec3 p{current.x, current.y, z};
     if (i < 0 || i > 11) return p;
     // Each group of three is left, right, middle.
-    static constexpr float kX[3] = {-2.5f, 2.5f, 0.0f};
+    static constexpr float kX[3] = {kLaneLeft, kLaneRight, kLaneMiddle};
     p.x = kX[i % 3];
     switch (i / 3) {
         case 0: p.y = kGround; break;
@@ -108,8 +108,7 @@ TrailPrizes LongTrailPrizes(int draw) {
 int LongTrailLength(int upgradeLevel) { return 150 + 45 * upgradeLevel; }
 
 float LongTrailLaneX(int draw) {
-    static constexpr float kX[3] = {-2.5f, 0.0f, 2.5f};
-    return kX[draw < 0 || draw > 2 ? 1 : draw];
+    return kLaneX[draw < 0 || draw > 2 ? 1 : draw];
 }
 
 std::vector<TrailBend> BendsForLaneChange(float previousX, float newX) {

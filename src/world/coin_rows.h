@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "track/track_measures.h"
 
 namespace sb {
 
@@ -20,10 +21,9 @@ enum class createitemposition {
     jumpleft = 6, jupmrifht = 7, jumpbetten = 8, jumpupleft = 9, jumpupright = 10, jumpupbetten = 11,
 };
 
-constexpr float kCoinGroundY = 0.5f;
-constexpr float kCoinRoofY = 3.6f;
+using track::kCoinGroundY, track::kCoinRoofY;
 constexpr float kLineCoinSpacing = 2.0f;
-constexpr float kDiagonalStepX = 1.25f;
+constexpr float kDiagonalStepX = track::kLaneWidth / 2;  // a diagonal crosses a lane in two steps
 constexpr int kDiagonalCoins = 3;
 constexpr float kArcCoinSpacing = 1.6f;
 constexpr float kArcStepY = 1.0f;

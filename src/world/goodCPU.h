@@ -1,4 +1,6 @@
 #pragma once
+// The culling volume that travels with the runner: switches coins, power-ups and obstacles on
+// as they come into range and off once passed.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 

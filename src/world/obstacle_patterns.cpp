@@ -4,6 +4,8 @@
 #include <charconv>
 #include <map>
 
+#include "track/track_measures.h"
+
 namespace sb {
 
 namespace {
@@ -23,17 +25,18 @@ constexpr stylecreate L = stylecreate::left;
 constexpr stylecreate M = stylecreate::betten;
 constexpr stylecreate R = stylecreate::righ;
 
-constexpr float kLaneX[3] = {-2.5f, 0.0f, 2.5f};
-constexpr float kPoleX[3] = {-1.25f, 1.25f, 1.25f};  // a pole asked for the middle stands right of it
+using track::kLaneX;
+// Poles stand between two lanes; one asked for the middle stands right of it.
+constexpr float kPoleX[3] = {-track::kLaneWidth / 2, track::kLaneWidth / 2, track::kLaneWidth / 2};
 
-constexpr float kTrainY = 1.6f;
-constexpr float kRampY = 0.6f;
-constexpr float kLowY = 0.5f;
-constexpr float kMidY = 1.4f;
-constexpr float kHighY = 2.0f;
-constexpr float kPolesY = 2.0f;
-constexpr float kBridgeMiddleY = 2.4f;
-constexpr float kBridgeSideY = 6.0f;
+constexpr float kTrainY = track::kTrainPlacedY;
+constexpr float kRampY = track::kRampPlacedY;
+constexpr float kLowY = track::kLowBarrierY;
+constexpr float kMidY = track::kMidBarrierY;
+constexpr float kHighY = track::kHighBarrierY;
+constexpr float kPolesY = track::kPolesPlacedY;
+constexpr float kBridgeMiddleY = track::kBridgePlacedY;
+constexpr float kBridgeSideY = track::kSideBridgePlacedY;
 
 using Rows = std::vector<PatternRow>;
 

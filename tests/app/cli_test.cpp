@@ -102,6 +102,128 @@ TEST_F(Cli, DumpReportsTimeFieldsAndSetValues) {
     EXPECT_NE(o.out.find("\"store\":{"), std::string::npos);
 }
 
+TEST_F(Cli, StoreWritesSavedKeysAsTheGameWould) {
+    Outcome o = Run("--headless --script '" +
+                    Write("s.txt", "frames 1\nstore coin 250000\nstore key 9\nstore nowcharacter \"nvgau\"\n"
+                                   "store coinmuving -3\ndump\n")
+                        .string() +
+                    "'");
+    ASSERT_EQ(o.status, 0) << o.out;
+    EXPECT_NE(o.out.find("\"coin\":250000"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\"key\":9"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\"nowcharacter\":\"nvgau\""), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\"coinmuving\":-3"), std::string::npos) << o.out;
+    // Written through to the file: the next start reads it back.
+    Outcome again = Run("--headless --script '" + Write("t.txt", "frames 1\ndump\n").string() + "'");
+    EXPECT_NE(again.out.find("\"coin\":250000"), std::string::npos) << again.out;
+
+    struct Case { const char* script; const char* says; };
+    const Case cases[] = {
+        {"frames 1\nstore gems 5\n", "line 2: no saved key named 'gems'"},
+        {"store coin lots\n", "line 1: 'coin' wants a whole number, not 'lots'"},
+        {"store coin 1.5\n", "line 1: 'coin' wants a whole number, not '1.5'"},
+        {"store coin 99999999999\n", "line 1: 'coin' wants a whole number"},
+        {"store coin\n", "line 1: store wants KEY VALUE"},
+        {"store nowcharacter \"nv gau\n", "line 1: store: the value's closing quote is missing"},
+    };
+    for (const Case& c : cases) {
+        Outcome bad = Run("--headless --script '" + Write("s.txt", c.script).string() + "'");
+        EXPECT_EQ(bad.status, 2) << c.script;
+        EXPECT_NE(bad.out.find(c.says), std::string::npos) << c.script << " printed: " << bad.out;
+    }
+}
+
+TEST_F(Cli, AFolderAsScriptIsAnError) {
+    fs::create_directory(dir_ / "scripts");
+    Outcome o = Run("--headless --script '" + (dir_ / "scripts").string() + "'");
+    EXPECT_EQ(o.status, 2) << o.out;
+    EXPECT_NE(o.out.find("is a folder, not a file"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("\"frame\""), std::string::npos) << "nothing ran";
+}
+
+TEST_F(Cli, SizeSetsTheHeadlessScreen) {
+    fs::path s = Write("s.txt", "frames 1\ndump\n");
+    Outcome sized = Run("--headless --size 800x600 --script '" + s.string() + "'");
+    ASSERT_EQ(sized.status, 0) << sized.out;
+    EXPECT_NE(sized.out.find("\"screen\":[800,600]"), std::string::npos) << sized.out;
+    Outcome plain = Run("--headless --script '" + s.string() + "'");
+    EXPECT_NE(plain.out.find("\"screen\":[540,960]"), std::string::npos) << plain.out;
+}
+
+TEST_F(Cli, ReplayUsesTheRecordingsScreenSize) {
+    std::string rec = "switchback-recording 1\nseed 5\nsize 1024 768\nf 0x1.111112p-6 0 0x0p+0 0x0p+0\n";
+    Outcome o = Run("--size 300x300 --replay '" + Write("r.rec", rec).string() + "'");
+    ASSERT_EQ(o.status, 0) << o.out;
+    EXPECT_NE(o.out.find("\"screen\":[1024,768]"), std::string::npos) << o.out;
+    Outcome resized = Run("--replay '" + Write("r2.rec", rec + "size 640 480\nf 0x1.111112p-6 0 0x0p+0 0x0p+0\n").string() + "'");
+    EXPECT_NE(resized.out.find("\"screen\":[640,480]"), std::string::npos) << resized.out;
+}
+
+// A stroke played as a finger would, against the swipe rules: long enough, inside the band,
+// off the diagonal.
+TEST_F(Cli, DragPlaysAStrokeThroughTheSwipeRules) {
+    struct Case { const char* drag; float x; bool jumped; };
+    const Case cases[] = {
+        {"drag 270 400 420 400 4", 2.5f, false},   // right, one lane
+        {"drag 270 400 120 410 6", -2.5f, false},  // left, a little slanted
+        {"drag 270 400 300 400 4", 0, false},      // 30 px: shorter than a fifteenth of 540
+        {"drag 270 400 370 500 4", 0, false},      // exactly 45 degrees: not read
+        {"drag 270 300 280 600 5", 0, true},       // up: a jump
+        {"drag 270 900 420 900 4", 0, false},      // starts in the HUD's top eighth
+    };
+    for (const Case& c : cases) {
+        std::string script = std::string("frames 1\nset Playermuving.isplay true\nwait 0.2\n") + c.drag + "\nwait 0.15\ndump\nwait 0.5\ndump\n";
+        Outcome o = Run("--headless --seed 3 --script '" + Write("d.txt", script).string() + "'");
+        ASSERT_EQ(o.status, 0) << c.drag << ": " << o.out;
+        size_t first = o.out.find("\"runner\":{\"position\":[");
+        size_t second = o.out.find("\"runner\":{\"position\":[", first + 1);
+        ASSERT_NE(second, std::string::npos) << o.out;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_EQ(std::sscanf(o.out.c_str() + first, "\"runner\":{\"position\":[%f,%f", &x0, &y0), 2);
+        ASSERT_EQ(std::sscanf(o.out.c_str() + second, "\"runner\":{\"position\":[%f,%f", &x1, &y1), 2);
+        EXPECT_EQ(x1, c.x) << c.drag;
+        EXPECT_EQ(y0 > 1.5f, c.jumped) << c.drag << " height " << y0;
+    }
+    for (const char* bad : {"drag 1 2 3 4\n", "drag 1 2 3 4 0\n", "drag 1 2 3 4 2.5\n", "drag a 2 3 4 5\n"}) {
+        Outcome o = Run("--headless --script '" + Write("d.txt", bad).string() + "'");
+        EXPECT_EQ(o.status, 2) << bad;
+        EXPECT_NE(o.out.find("line 1: drag wants X1 Y1 X2 Y2"), std::string::npos) << bad << o.out;
+    }
+}
+
+TEST_F(Cli, ARelativeStoreIsTheCallersFolder) {
+    fs::create_directory(dir_ / "caller");
+    std::string cmd = "cd '" + (dir_ / "caller").string() + "' && '" + exe_.string() +
+                      "' --headless --frames 2 --store rel.db >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_TRUE(fs::exists(dir_ / "caller" / "rel.db"));
+}
+
+// The headless game keeps progress where the windowed one does, and takes over a file the
+// windowed game of earlier builds left in its own folder.
+TEST_F(Cli, HeadlessUsesTheSharedDefaultFileAndAdoptsTheOldOne) {
+    const fs::path home = dir_ / "home";
+    const fs::path old = home / ".local/share/switchback/switchback/progress.db";
+    fs::create_directories(old.parent_path());
+    {
+        std::string seed = "'" + exe_.string() + "' --headless --store '" + old.string() + "' --script '" +
+                           Write("s.txt", "frames 1\nstore coin 4242\n").string() + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(seed.c_str()), 0);
+    }
+    ASSERT_TRUE(fs::exists(old));
+    std::string cmd = "env -u XDG_DATA_HOME HOME='" + home.string() + "' '" + exe_.string() + "' --headless --script '" +
+                      Write("t.txt", "frames 1\ndump\n").string() + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    ASSERT_EQ(pclose(p), 0) << out;
+    EXPECT_NE(out.find("\"coin\":4242"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(home / ".local/share/switchback/progress.db"));
+    EXPECT_FALSE(fs::exists(old)) << "moved, not copied";
+}
+
 TEST_F(Cli, WithoutADisplayItSaysHowToRun) {
     // The child gets an environment with no display at all.
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + exe_.string() + "' --store '" +

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/animation.h"
+#include "platform/detail/animation_system.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render_system.h"

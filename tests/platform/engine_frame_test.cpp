@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/detail/routine_runner.h"
 #include "platform/engine.h"
 
 namespace sb {

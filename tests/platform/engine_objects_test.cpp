@@ -102,6 +102,57 @@ TEST(EngineObjects, InactiveObjectsWakeOnFirstActivation) {
     EXPECT_EQ(j, (std::vector<std::string>{"x awake", "x enable", "x start", "x disable", "x destroy"}));
 }
 
+// The order a tree goes in: children before their parent, each object's components last
+// added first, each told OnDisable then OnDestroy; a component that never woke is not told.
+class Tagged : public Behaviour {
+public:
+    explicit Tagged(std::string n) : label(std::move(n)) {}
+    std::string label;
+    inline static std::vector<std::string>* journal = nullptr;
+    void OnDisable() override { journal->push_back(label + " disable"); }
+    void OnDestroy() override { journal->push_back(label + " destroy"); }
+};
+
+TEST(EngineObjects, RemovalGoesChildrenFirstAndComponentsInReverse) {
+    std::vector<std::string> j;
+    Tagged::journal = &j;
+    Engine engine;
+    GameObject& parent = engine.scene().CreateObject("parent");
+    parent.AddComponent<Tagged>("p1");
+    parent.AddComponent<Tagged>("p2");
+    GameObject& first = engine.scene().CreateObject("first", &parent.transform());
+    first.AddComponent<Tagged>("a");
+    GameObject& second = engine.scene().CreateObject("second", &parent.transform());
+    second.AddComponent<Tagged>("b");
+    GameObject& asleep = engine.scene().CreateObject("asleep", &second.transform());
+    asleep.SetActive(false);
+    asleep.AddComponent<Tagged>("never woke");
+    engine.Frame(kFrame);
+    engine.scene().Destroy(parent);
+    EXPECT_TRUE(j.empty());  // nothing goes before the frame's end
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"b disable", "b destroy", "a disable", "a destroy", "p2 disable",
+                                           "p2 destroy", "p1 disable", "p1 destroy"}));
+}
+
+TEST(EngineObjects, AComponentAddedDuringUpdateStartsNextFrame) {
+    class Adder : public Behaviour {
+    public:
+        void Update() override {
+            if (!added) added = &gameObject().AddComponent<Lifecycle>();
+        }
+        Lifecycle* added = nullptr;
+    };
+    std::vector<std::string> j;
+    Lifecycle::journal = &j;
+    Engine engine;
+    engine.scene().CreateObject("host").AddComponent<Adder>();
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"host awake", "host enable"}));
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"host awake", "host enable", "host start"}));
+}
+
 TEST(EngineObjects, TemplatesCopyWithCloneNames) {
     std::vector<std::string> j;
     Lifecycle::journal = &j;

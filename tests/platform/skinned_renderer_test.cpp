@@ -1,6 +1,7 @@
 // A jointed figure as one skinned draw: its palette holds each bone's pose relative to it.
 #include <gtest/gtest.h>
 
+#include "platform/detail/render_system.h"
 #include "platform/engine.h"
 #include "platform/render_system.h"
 

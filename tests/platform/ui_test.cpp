@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui.h"

@@ -61,12 +61,15 @@ TEST_P(JumpTable, RisesAndComesBack) {
     EXPECT_FALSE(Param("jump")) << "landing ends the jump pose";
 }
 
-// Plain: take-off 15 under -40 peaks 2.81 up after 0.375 s, down at 0.75 s; the fixed
-// 0.02 s physics step takes a little off the top and ends the flight a step or so early. Sneakers: take-off 27 under -15 is stopped at
-// y 7, then falls under -9.8: about 0.25 s up and 1.12 s down.
+// Plain: take-off 15 under -40 would peak 2.81 up after 0.375 s; the fixed 0.02 s physics
+// step takes 0.8 off the speed before each move, so the rise is 0.02 * (14.2 + 13.4 + ... + 0.6)
+// = 2.664, and the runner is back on the floor 41 frames (0.683 s) after it left. Sneakers:
+// take-off 27 under -15 is stopped at y 7, then falls under -9.8: 6.474 up, 80 frames (1.333 s)
+// in the air. The slacks are well under one frame and one step's rise, so a take-off 0.5 off
+// shows.
 INSTANTIATE_TEST_SUITE_P(Jumps, JumpTable,
-                         ::testing::Values(JumpCase{"plain jump", false, 2.81f, 0.2f, 0.75f, 0.09f},
-                                           JumpCase{"sneakers jump", true, 6.4f, 0.4f, 1.37f, 0.1f}));
+                         ::testing::Values(JumpCase{"plain jump", false, 2.664f, 0.01f, 41 / 60.0f, 0.008f},
+                                           JumpCase{"sneakers jump", true, 6.474f, 0.01f, 80 / 60.0f, 0.008f}));
 
 TEST_F(JumpRoll, SneakersJumpStopsRisingAtItsBaseHeightPlusSeven) {
     StartRun();
@@ -172,11 +175,11 @@ TEST_F(JumpRoll, RollOnTheBoardShowsTheLowBoardAndComesBackUp) {
 
 TEST_F(JumpRoll, WorldGravityKeepsTheLastJumpsValue) {
     StartRun();
-    EXPECT_FLOAT_EQ(engine().physics().gravity().y, -9.81f);
+    EXPECT_FLOAT_EQ(engine().gravity().y, -9.81f);
     Swipe("up");
-    EXPECT_FLOAT_EQ(engine().physics().gravity().y, -40);
+    EXPECT_FLOAT_EQ(engine().gravity().y, -40);
     RunSeconds(1);
-    EXPECT_FLOAT_EQ(engine().physics().gravity().y, -40);
+    EXPECT_FLOAT_EQ(engine().gravity().y, -40);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ struct ClampCase {
     const char* what;
     bool flight, delayleftright, burst;
     Vec3 placed;
-    float maxAbsX, maxY;
+    float x, y;  // where the step leaves the runner
 };
 
 class LiveClamp : public RunStep, public ::testing::WithParamInterface<ClampCase> {};
@@ -94,17 +94,24 @@ TEST_P(LiveClamp, HoldsTheRunnerInside) {
     runner().rb->SetUseGravity(false);
     runner().transform().SetPosition({c.placed.x, c.placed.y, pos().z});
     RunFrames(1);
-    EXPECT_FLOAT_EQ(std::fabs(pos().x), c.maxAbsX) << c.what;
-    EXPECT_FLOAT_EQ(pos().y, c.maxY) << c.what;
+    EXPECT_FLOAT_EQ(pos().x, c.x) << c.what;
+    EXPECT_FLOAT_EQ(pos().y, c.y) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, LiveClamp,
     ::testing::Values(ClampCase{"plain run, wide and high", false, false, false, {6, 30, 0}, 2.5f, 25},
-                      ClampCase{"plain run, wide and low", false, false, false, {-6, 3, 0}, 3.5f, 3},
-                      ClampCase{"jetpack flight", true, false, false, {-6, 20, 0}, 2.5f, 15},
+                      ClampCase{"plain run, wide and low", false, false, false, {-6, 3, 0}, -3.5f, 3},
+                      ClampCase{"plain run, high toward -x", false, false, false, {-6, 12, 0}, -2.5f, 12},
+                      ClampCase{"plain run, below the floor", false, false, false, {-6, -4, 0}, -3.5f, 0.5f},
+                      ClampCase{"jetpack flight", true, false, false, {-6, 20, 0}, -2.5f, 15},
+                      ClampCase{"jetpack flight, low toward -x", true, false, false, {-6, 5, 0}, -2.5f, 5},
+                      ClampCase{"jetpack flight, below the floor", true, false, false, {4, -4, 0}, 2.5f, 0.5f},
                       ClampCase{"after a flight", false, true, false, {6, 5, 0}, 2.5f, 5},
-                      ClampCase{"speed burst", false, false, true, {6, 18, 0}, 2.5f, 15}));
+                      ClampCase{"after a flight, toward -x", false, true, false, {-6, 5, 0}, -2.5f, 5},
+                      ClampCase{"speed burst", false, false, true, {6, 18, 0}, 2.5f, 15},
+                      ClampCase{"speed burst, low toward -x", false, false, true, {-6, 4, 0}, -2.5f, 4},
+                      ClampCase{"speed burst, below the floor", false, false, true, {-6, -4, 0}, -2.5f, 0.5f}));
 
 TEST_F(RunStep, ModelStaysOneUnitBelowTheRunnerWithoutABoard) {
     StartRun();

@@ -125,11 +125,12 @@ struct SwipeCase {
 
 class KeySwipeTest : public InputFixture, public ::testing::WithParamInterface<SwipeCase> {};
 
-TEST_P(KeySwipeTest, ArrowKeyPlaysAStrokeFromTheCentre) {
+TEST_P(KeySwipeTest, ArrowKeyPlaysTheSharedStroke) {
     Key(GetParam().key);
     std::vector<PointerFrame> frames;
     for (int i = 0; i < 6; ++i) frames.push_back(Poll());
-    const Vec2 centre{270, 480};
+    // The window is 540x960; the stroke starts at 0.45 of the height, like a scripted swipe.
+    const Vec2 centre{270, 432};
     EXPECT_TRUE(frames[0].pressed);
     EXPECT_EQ(frames[0].position, centre);
     for (int i = 1; i <= 3; ++i) {
@@ -140,7 +141,7 @@ TEST_P(KeySwipeTest, ArrowKeyPlaysAStrokeFromTheCentre) {
     EXPECT_TRUE(frames[4].released);
     EXPECT_FALSE(frames[4].held);
     Vec2 travel = frames[4].position - centre;
-    Vec2 expected = GetParam().direction * (960 * 0.18f);
+    Vec2 expected = GetParam().direction * (GetParam().direction.y != 0 ? 960 * 0.4f : 540 * 0.25f);
     EXPECT_NEAR(travel.x, expected.x, 0.5f);
     EXPECT_NEAR(travel.y, expected.y, 0.5f);
     EXPECT_FALSE(frames[5].pressed || frames[5].held || frames[5].released);
@@ -161,7 +162,7 @@ TEST_F(InputFixture, QuickArrowPressesQueueOneStrokeEach) {
         if (f.released) {
             ++releases;
             if (releases == 1) firstX = f.position.x - 270;
-            else secondY = f.position.y - 480;
+            else secondY = f.position.y - 432;
         }
     }
     EXPECT_EQ(presses, 2);

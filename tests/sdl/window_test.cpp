@@ -1,6 +1,8 @@
 // Window options: the --size argument, the requested size, and the fullscreen keys.
 #include <SDL.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -56,13 +58,23 @@ TEST(DesktopWindow, OpensAtTheRequestedSizeAndTogglesFullscreen) {
     EXPECT_FALSE(backend->IsFullscreen());
 }
 
+constexpr const char* kNoDisplayMarker = "no-display child: window creation checked";
+
 // SDL's video is already up in this process, so the check runs in a child copy of this
 // runner with the display variables removed.
 TEST(DesktopWindow, WithoutADisplayCreateFailsAndSaysHowToRun) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SB_EXPECT_NO_DISPLAY=1 '" + self +
-                          "' --gtest_filter=NoDisplayChild.* --gtest_also_run_disabled_tests >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "run `" << command << "` without the redirect to see why";
+                          "' --gtest_filter=NoDisplayChild.* --gtest_also_run_disabled_tests 2>&1";
+    // A filter that matches nothing exits 0 too: the child's marker says its checks ran.
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    int status = pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find(kNoDisplayMarker), std::string::npos) << out;
 }
 
 // Only run by the test above.
@@ -74,6 +86,7 @@ TEST(NoDisplayChild, DISABLED_CreateFails) {
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
     EXPECT_NE(error.find("xvfb-run"), std::string::npos) << error;
     EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    std::printf("%s\n", kNoDisplayMarker);
 }
 
 }  // namespace

@@ -134,7 +134,11 @@ TEST(CoinPitch, ClimbsFiftyFiveStepsThenStartsOver) {
         ASSERT_GT(p, kCoinPitchLow) << "coin " << coin;
         ASSERT_LT(p, kCoinPitchHigh) << "coin " << coin;
     }
-    EXPECT_FLOAT_EQ(p, 1.2999995f);
+    // The 55th pitch is what 55 single-precision steps from the bottom give, not 1.3 itself.
+    float expected = kCoinPitchLow;
+    for (int coin = 1; coin <= 55; ++coin) expected += kCoinPitchStep;
+    EXPECT_EQ(p, expected);
+    EXPECT_NEAR(p, kCoinPitchLow + 55 * 0.01, 1e-6) << "55 steps of 0.01 from the bottom";
     EXPECT_EQ(NextCoinPitch(p), kCoinPitchLow) << "the 56th coin";
     EXPECT_FLOAT_EQ(NextCoinPitch(kCoinPitchLow), 0.76f);
 }

@@ -22,7 +22,7 @@ struct RoutineClock {
 
 class RoutineRunner {
 public:
-    explicit RoutineRunner(const RoutineClock& clock) : clock_(clock) {}
+    RoutineRunner() = default;
     ~RoutineRunner();
 
     RoutineHandle Start(Routine routine, Behaviour& owner);
@@ -35,6 +35,8 @@ public:
     void Clear();
     size_t LiveCount() const;
     const RoutineClock& clock() const { return clock_; }
+    // The engine sets the clock before each routine point.
+    void SetClock(const RoutineClock& clock) { clock_ = clock; }
 
 private:
     struct Record {
@@ -52,7 +54,7 @@ private:
     void Pass(bool physicsPass);
     void Compact();
 
-    const RoutineClock& clock_;
+    RoutineClock clock_;
     // Boxed so that a routine starting others while it runs leaves its own record in place.
     std::vector<std::unique_ptr<Record>> records_;
     uint64_t nextId_ = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/detail/ui_system.h"
 #include "platform/detail/ui_tree.h"
 #include "platform/engine.h"
 #include "platform/scene.h"

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "platform/log.h"
+#include "platform/store.h"
 #include "platform/sdl/gl_api.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/scene_renderer.h"
@@ -29,6 +32,8 @@ struct DesktopBackend::Impl {
     bool focused = true, minimised = false, paused = false;
     bool renderedSinceSwap = false;
     Uint64 lastSwap = 0;
+    Uint64 lastPoll = 0;  // 0 until the first Poll
+    std::unique_ptr<AudioOutput> audio;
 
     ~Impl() {
         if (context) SDL_GL_MakeCurrent(window, context);
@@ -252,6 +257,38 @@ void DesktopBackend::PollEvents(PointerFrame& pointer, AppSignals& signals) {
     m.UpdatePause(signals);
     pointer = m.pointer.EndFrame(DrawableSize());
     pointer.buttons = {m.mainPressed, m.backPressed};
+}
+
+void DesktopBackend::Poll(PortInput& in) {
+    PollEvents(in.pointer, in.signals);
+    in.screen = DrawableSize();
+    Impl& m = *impl_;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // The first frame stands for one nominal 60 Hz frame, not the start-up time before it.
+    in.seconds = m.lastPoll ? float(double(now - m.lastPoll) / double(SDL_GetPerformanceFrequency())) : 1.0f / 60.0f;
+    in.seconds = std::clamp(in.seconds, 0.0f, kLongestFrame);
+    m.lastPoll = now;
+}
+
+void DesktopBackend::Present(const RenderFrame& frame, const MeshLibrary& meshes, const SpriteLibrary& sprites) {
+    Render(frame, meshes, sprites);
+    SwapAndPace();
+}
+
+AudioOutput* DesktopBackend::audio() {
+    if (!impl_->audio) impl_->audio = CreateDesktopAudioOrSilent();
+    return impl_->audio.get();
+}
+
+// Only where no data home is known: the save file lives in the data home, and SDL makes the
+// folder it names (the old place, which adopting the file empties).
+std::string DesktopBackend::saveFolder() const {
+    if (!OldDefaultStorePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")).empty()) return "";
+    char* p = SDL_GetPrefPath("switchback", "switchback");
+    if (!p) return "";
+    std::string path = p;
+    SDL_free(p);
+    return path;
 }
 
 bool DesktopBackend::BackPressed() const { return impl_->backPressed; }

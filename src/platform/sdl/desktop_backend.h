@@ -1,7 +1,7 @@
 #pragma once
 // The desktop platform: an SDL2 window with an OpenGL 3.3 core (or GLES 3.0) context,
-// pointer input, a renderer for RenderFrames, PNG screenshots, and OpenAL sound.
-// Nothing here knows about game objects: the engine hands over plain frame data.
+// pointer input, a renderer for RenderFrames, PNG screenshots, and OpenAL sound: the
+// desktop's Port. Nothing here knows about game objects: the engine hands over plain frame data.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +12,7 @@
 #include "platform/audio_output.h"
 #include "platform/input.h"
 #include "platform/mesh.h"
+#include "platform/port.h"
 #include "platform/render_frame.h"
 #include "platform/sprite.h"
 
@@ -41,12 +42,12 @@ struct RenderStats {
     int64_t triangles = 0;  // of the meshes drawn
 };
 
-class DesktopBackend {
+class DesktopBackend final : public Port {
 public:
     // Opens the window and the GL context. Returns null with a one-line reason, e.g. when
     // there is no display (the caller should suggest a desktop session, xvfb-run or --headless).
     static std::unique_ptr<DesktopBackend> Create(const DesktopOptions& options, std::string& error);
-    ~DesktopBackend();
+    ~DesktopBackend() override;
     DesktopBackend(const DesktopBackend&) = delete;
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
@@ -55,6 +56,15 @@ public:
     // and back (Escape) signals, `signals` quit / pause / resize.
     // F11 and Alt+Enter toggle fullscreen here.
     void PollEvents(PointerFrame& pointer, AppSignals& signals);
+    // The port: PollEvents with the drawable size and the time since the last Poll
+    // (at most kLongestFrame: a longer stall is not caught up); Render then SwapAndPace;
+    // OpenAL sound (or silence), opened on first use; SDL's preferred save folder.
+    static constexpr float kLongestFrame = 0.1f;
+    void Poll(PortInput& in) override;
+    void Present(const RenderFrame& frame, const MeshLibrary& meshes, const SpriteLibrary& sprites) override;
+    AudioOutput* audio() override;
+    std::string saveFolder() const override;
+
     // Escape (or a phone's back key) went down during the last PollEvents.
     bool BackPressed() const;
 

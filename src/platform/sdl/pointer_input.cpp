@@ -42,25 +42,19 @@ void PointerTracker::StepKeyStroke(ScreenSize screen) {
         swipes_.pop_front();
         stroking_ = true;
         strokeStep_ = 0;
-        strokeStart_ = {float(screen.width) * 0.5f, float(screen.height) * 0.5f};
         frame_.pressed = true;
         frame_.held = true;
-        frame_.position = strokeStart_;
+        frame_.position = StrokePoint(screen, strokeKey_, 0);
         return;
     }
     ++strokeStep_;
-    if (strokeStep_ > kKeySwipeMoveFrames) {
+    if (strokeStep_ > kStrokeMoveFrames) {
         frame_.released = true;
         frame_.held = false;
         stroking_ = false;
         return;
     }
-    float travel = float(screen.height) * kKeySwipeDistance * float(strokeStep_) / float(kKeySwipeMoveFrames);
-    Vec2 dir = strokeKey_ == SwipeKey::Up     ? Vec2{0, 1}
-               : strokeKey_ == SwipeKey::Down ? Vec2{0, -1}
-               : strokeKey_ == SwipeKey::Left ? Vec2{-1, 0}
-                                              : Vec2{1, 0};
-    frame_.position = strokeStart_ + dir * travel;
+    frame_.position = StrokePoint(screen, strokeKey_, strokeStep_);
 }
 
 PointerFrame PointerTracker::EndFrame(ScreenSize screen) {

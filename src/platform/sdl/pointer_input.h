@@ -5,14 +5,13 @@
 #include <deque>
 
 #include "platform/input.h"
+#include "platform/swipe_stroke.h"
 
 namespace sb {
 
-enum class SwipeKey : uint8_t { Up, Down, Left, Right };
+// An arrow key plays the same stroke as a scripted swipe.
+using SwipeKey = StrokeDirection;
 
-// Share of the screen height an arrow-key stroke travels, and over how many frames.
-constexpr float kKeySwipeDistance = 0.18f;
-constexpr int kKeySwipeMoveFrames = 3;
 constexpr size_t kKeySwipeQueue = 4;
 
 class PointerTracker {
@@ -39,7 +38,6 @@ private:
     bool stroking_ = false;  // a key stroke owns the pointer
     int strokeStep_ = 0;
     SwipeKey strokeKey_ = SwipeKey::Up;
-    Vec2 strokeStart_;
 };
 
 }  // namespace sb

@@ -14,7 +14,6 @@
 namespace sb::store_test {
 namespace {
 
-constexpr int kMaxSaves = 400;
 
 // Varied lengths so saves grow the file by different amounts and span pages.
 std::string Payload(int i) {
@@ -25,17 +24,20 @@ std::string Payload(int i) {
 }
 
 // Each save writes a batch that must land whole: the counter and that step's two values.
-[[noreturn]] void SaveUntilKilled(const std::string& path, int reportFd) {
+// The child opens the store, then waits for the go on `goFd`, so the kill's delay is spent
+// saving; it saves until it is killed, so no disk is fast enough to finish first.
+[[noreturn]] void SaveUntilKilled(const std::string& path, int goFd, int reportFd) {
     auto store = Store::Open(path).store;
+    char go = 0;
+    if (read(goFd, &go, 1) != 1) _exit(3);
     const int32_t first = int32_t(store->GetInt("count", -1)) + 1;  // carry on after an earlier run
-    for (int32_t i = first; i < first + kMaxSaves; ++i) {
+    for (int32_t i = first;; ++i) {
         store->SetInt("count", i);
         store->SetInt("n/" + std::to_string(i), int64_t(i) * 7);
         store->SetString("s/" + std::to_string(i), Payload(i));
         int32_t report = store->Save() ? i : -1;
         if (write(reportFd, &report, sizeof report) != sizeof report || report < 0) _exit(2);
     }
-    _exit(0);
 }
 
 struct KillCase {
@@ -65,15 +67,21 @@ TEST(StoreKill, SavesThatReturnedSurviveKill) {
         // Some cases kill a child that is still resuming the file left by the one before.
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
-            int fds[2];
+            int fds[2], goFds[2];
             ASSERT_EQ(pipe(fds), 0);
+            ASSERT_EQ(pipe(goFds), 0);
             pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 close(fds[0]);
-                SaveUntilKilled(path, fds[1]);
+                close(goFds[1]);
+                SaveUntilKilled(path, goFds[0], fds[1]);
             }
             close(fds[1]);
+            close(goFds[0]);
+            const char go = 1;
+            ASSERT_EQ(write(goFds[1], &go, 1), 1);
+            close(goFds[1]);
 
             int32_t lastReported = -1;
             int32_t report = 0;
