@@ -10,6 +10,9 @@ public:
     inline static float speed = 1.5f;  // follow speed
 
     void Start() override { camfolowplayer = this; }
+
+    // Filled in by its own subsystem.
+    void Intanceectff() {}
 };
 
 }  // namespace sb

@@ -11,6 +11,10 @@ public:
     inline static bool isfolowwenstartnew = false;  // the start move has finished
 
     void Start() override { managerscen = this; }
+
+    // Filled in by its own subsystem.
+    void playallgame() {}
+    Routine delayfolowcameradie() { co_return; }
 };
 
 }  // namespace sb

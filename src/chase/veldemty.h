@@ -21,6 +21,7 @@ public:
 
     // Filled in by its own subsystem.
     Routine intheplay() { co_return; }
+    void ResutTranformemty() {}
 };
 
 }  // namespace sb

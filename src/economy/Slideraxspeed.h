@@ -15,6 +15,9 @@ public:
 
     // Takes over a coin icon that has reached the gauge; it comes with the gauge.
     void Muvingojecttotranform(GameObject&) {}
+
+    // Filled in by its own subsystem.
+    void Getfalse() {}
 };
 
 }  // namespace sb

@@ -97,6 +97,16 @@ public:
     // Hoverboard from the stock; arrives with the power-ups.
     Routine delayfordestroiitemmain();
 
+    // Filled in by its own subsystem.
+    void enterthedie() {}
+    void Enterdieinfart() {}
+    void OurtCut() {}
+    void backtodie() {}
+    void playnowthehere() {}
+    Routine playagain(int) { co_return; }
+    void clicontheplayagainseleckey() {}
+    Routine EffectWenHavaeItem() { co_return; }
+
 private:
     void StartStep();
     void LiveStep();

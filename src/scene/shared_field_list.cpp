@@ -81,6 +81,8 @@ void ListSharedFields(SharedFieldTable& fields) {
     fields.Add("UImanager.selectkey", &UImanager::selectkey);
     fields.Add("UImanager.getvan", &UImanager::getvan);
     fields.Add("UImanager.uimanager", &UImanager::uimanager);
+    // Game over: the run's coins already banked.
+    fields.Add("UImanager.coinbanked", &UImanager::coinbanked);
     fields.Add("autoscale.atsc", &autoscale::atsc);
     fields.Add("inthepanelpause.ispause", &inthepanelpause::ispause);
     fields.Add("inthepanelpause.datatime", &inthepanelpause::datatime);
