@@ -109,7 +109,7 @@ void BuildRevive(Scene& s, Transform& root, UImanager& ui) {
 
 void BuildResults(Scene& s, Transform& root, UImanager& ui) {
     Ref<UImanager> flow = &ui;
-    Transform& c = ModalCard(s, root, "panellost", {{0.5f, 0.5f}, {0, -30}, {460, 700}}, ui.panellost);
+    Transform& c = ModalCard(s, root, "panellost", {{0.5f, 0.5f}, {0, -30}, {460, 720}}, ui.panellost);
     ui.panellost->AddComponent<veldShowCcterlost>();
     ui.panellost->AddComponent<WhenShown>().op = [flow] { flow->GetAllValueToPanelCoinLost(); };
 
@@ -123,29 +123,29 @@ void BuildResults(Scene& s, Transform& root, UImanager& ui) {
     holder.AddComponent<ShowCharacterinmenulost>().allplayer = &holder;
     ui.showPlayeronlost = &holder;
 
-    Text& title = Label(s, c, "panellosttitle", "RUN OVER", {{0.5f, 1}, {0, -112}, {420, 56}}, 44, kGold);
+    Text& title = Label(s, c, "panellosttitle", "RUN OVER", {{0.5f, 1}, {0, -104}, {420, 56}}, 44, kGold);
     title.bold = true;
-    Label(s, c, "scoreword", "SCORE", {{0.5f, 1}, {0, -162}, {300, 34}}, 24, kCream).bold = true;
-    ui.yourcoinmuvingnow = &Label(s, c, "yourcoinmuvingnow", "0", {{0.5f, 1}, {0, -228}, {420, 100}}, 92, kWhite);
+    Label(s, c, "scoreword", "SCORE", {{0.5f, 1}, {0, -152}, {300, 34}}, 24, kCream).bold = true;
+    ui.yourcoinmuvingnow = &Label(s, c, "yourcoinmuvingnow", "0", {{0.5f, 1}, {0, -216}, {420, 100}}, 92, kWhite);
     ui.yourcoinmuvingnow->gameObject().AddComponent<TextPop>();
-    GameObject& coins = Card(s, c, "runcoins", {{0.5f, 1}, {0, -318}, {230, 62}}, Color::Hex(0xffc81e, 0.14f), 31);
+    GameObject& coins = Card(s, c, "runcoins", {{0.5f, 1}, {0, -304}, {230, 62}}, Color::Hex(0xffc81e, 0.14f), 31);
     Icon(s, coins.transform(), "runcoinsicon", "coin", {{0, 0.5f}, {36, 0}, {46, 46}});
     ui.yourcoinnow = &Label(s, coins.transform(), "yourcoinnow", "0", {{1, 0.5f}, {-22, 0}, {150, 56}, {1, 0.5f}}, 40,
                             kGold, TextAlign::Right);
     ui.yourcoinnow->bold = true;
     ui.yourcoinnow->gameObject().AddComponent<TextPop>();
 
-    Card(s, c, "resultsdivider", {{0.5f, 1}, {0, -372}, {380, 3}}, kDivider, 1);
-    ui.yourcoinmuving = &StatRow(s, c, "yourcoinmuving", "BEST", "", -406);
-    ui.yourcoin = &StatRow(s, c, "yourcoin", "COINS", "coin", -450);
-    ui.yourkeytxt = &StatRow(s, c, "yourkeytxt", "KEYS", "key", -494);
+    Card(s, c, "resultsdivider", {{0.5f, 1}, {0, -356}, {380, 3}}, kDivider, 1);
+    ui.yourcoinmuving = &StatRow(s, c, "yourcoinmuving", "BEST", "", -392);
+    ui.yourcoin = &StatRow(s, c, "yourcoin", "COINS", "coin", -436);
+    ui.yourkeytxt = &StatRow(s, c, "yourkeytxt", "KEYS", "key", -480);
 
-    ui.Playagainshowhide = &TextButton(s, c, "Playagainshowhide", "", {{0.5f, 0}, {0, 150}, {340, 100}}, kGreen, 0,
+    ui.Playagainshowhide = &TextButton(s, c, "Playagainshowhide", "", {{0.5f, 0}, {0, 134}, {340, 96}}, kGreen, 0,
                                        [flow] { flow->playAgain(); });
     Transform& p = ui.Playagainshowhide->gameObject().transform();
-    Icon(s, p, "Playagainicon", "play", {{0.5f, 0.5f}, {-112, 0}, {52, 52}});
-    Label(s, p, "Playagainword", "PLAY AGAIN", {{0.5f, 0.5f}, {28, 0}, {240, 80}}, 44).bold = true;
-    TextButton(s, c, "btnhomeinpanellost", "HOME", {{0.5f, 0}, {0, 56}, {240, 70}}, kOrange, 32,
+    Icon(s, p, "Playagainicon", "play", {{0.5f, 0.5f}, {-124, 0}, {48, 48}});
+    Label(s, p, "Playagainword", "PLAY AGAIN", {{0.5f, 0.5f}, {26, 0}, {250, 80}}, 40).bold = true;
+    TextButton(s, c, "btnhomeinpanellost", "HOME", {{0.5f, 0}, {0, 46}, {240, 64}}, kOrange, 30,
                [flow] { flow->gotohome(); });
 }
 
