@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "runner/Playermuving.h"
+#include "screens/UImanager.h"
 #include "world/track_fixture.h"
 
 namespace sb {
@@ -34,6 +36,8 @@ TEST_F(SteadyRunTest, TenMinutesOfRunningCreateNoTrackObjects) {
     RunUntilOpeningLaid();
     Playermuving::isplay = true;
     Playermuving::speedmuving = 15;
+    // The HUD's pace steps would quicken the run as the score doubles; this run keeps one pace.
+    UImanager::coinforuplv = std::numeric_limits<int>::max();
     const size_t others = scene().objectCount() - PowerUpObjects();
     constexpr int kFrames = 10 * 60 * 60;
     int checks = 0;
