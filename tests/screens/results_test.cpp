@@ -193,3 +193,73 @@ TEST_F(Results, AgainGoesBackToTheMenuWithFreshCounters) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+TEST_F(Results, TheResultsShowTheSelectedCharacterOnly) {
+    BootWith([](Store& s) {
+        s.SetInt("key", 0);
+        s.SetString("nowcharacter", "nvchinh");
+    });
+    Play();
+    Crash();
+    LetOfferRunOut();
+    ASSERT_TRUE(Shown(ui().panellost));
+    ASSERT_TRUE(Shown(ui().showPlayeronlost));
+    std::vector<std::string> shown;
+    for (Transform* t : ui().showPlayeronlost->transform().children())
+        if (t->gameObject().activeSelf()) shown.push_back(t->gameObject().name);
+    EXPECT_EQ(shown, std::vector<std::string>{"nvchinh"});
+    ASSERT_TRUE(Press("Playagainshowhide"));
+    EXPECT_FALSE(ui().showPlayeronlost->activeSelf()) << "a new run puts the character away";
+}
+
+TEST_F(Results, TheGameOverCallsTheAdsAtItsMoments) {
+    BootWith([](Store& s) { s.SetInt("key", 0); });
+    Play();
+    const std::vector<std::string>& ads = services().recordedAds->calls();
+    const size_t before = ads.size();
+    Crash();
+    LetOfferRunOut();
+    RunSeconds(2);
+    ASSERT_TRUE(Press("Playagainshowhide"));
+    const std::vector<std::string> seen(ads.begin() + long(before), ads.end());
+    // The offer runs out: banner away, a full-screen ad; the results fill: another; a new run
+    // from the results: the banner again.
+    EXPECT_EQ(seen, (std::vector<std::string>{"HideBanner", "ShowInterstitial", "ShowInterstitial", "ShowBanner"}));
+}
+
+TEST_F(Results, TheDesktopMainKeyRevivesContinuesAndPlaysAgain) {
+    BootWith([](Store& s) {
+        s.SetInt("key", 1);
+        s.SetInt("coinmuving", 0);
+    });
+    auto mainKey = [&] {
+        engine().pointer().buttons.main = true;
+        engine().Frame(1.0f / 60);
+        engine().pointer().buttons.main = false;
+    };
+    Play();
+    Crash();
+    RunSeconds(0.4f);
+    mainKey();
+    RunSeconds(0.1f);
+    EXPECT_EQ(data().getkey(), 0) << "Enter on the offer revives";
+    RunSeconds(1.5f);
+    PushBackEnds();
+    RunSeconds(0.5f);
+    UImanager::coinmuving = 50;
+    Crash();
+    LetOfferRunOut();
+    ASSERT_TRUE(Shown(ui().opennewHideSocore)) << "a best of 0 is beaten";
+    mainKey();
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Shown(ui().panellost)) << "Enter on the stage goes on to the results";
+    mainKey();
+    RunFrames(1);
+    EXPECT_TRUE(Playermuving::isplay) << "Enter on the results plays again";
+}
+
+}  // namespace
+}  // namespace sb
