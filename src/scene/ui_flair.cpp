@@ -60,6 +60,27 @@ void Pulse::Update() {
     if (Image* i = gameObject().GetComponent<Image>()) i->color.a = a;
 }
 
+void SlideIn::OnEnable() {
+    Widget* w = gameObject().GetComponent<Widget>();
+    if (!w) return;
+    if (!placed_) {
+        place_ = w->anchoredPosition;
+        placed_ = true;
+    }
+    t_ = 0;
+    w->anchoredPosition = place_ + from;
+}
+
+void SlideIn::Update() {
+    Widget* w = gameObject().GetComponent<Widget>();
+    if (!w || !placed_ || t_ >= seconds) return;
+    t_ = std::min(seconds, t_ + RealDelta(*this));
+    // Ease out with a small overshoot.
+    const float x = t_ / seconds - 1, c = 1.7f;
+    const float k = 1 + (c + 1) * x * x * x + c * x * x;
+    w->anchoredPosition = place_ + from * (1 - k);
+}
+
 void Confetti::Start() {
     const Color colours[] = {ui::kGold, ui::kRed, ui::kGreen, ui::kBlue, ui::kCyan, ui::kPurple, ui::kOrange,
                              ui::kCream};

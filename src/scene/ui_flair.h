@@ -42,6 +42,21 @@ private:
     float baseAlpha_ = 1, t_ = 0;
 };
 
+// Comes in from `from` (canvas pixels off its place) each time it is shown, overshooting a
+// little before it settles.
+class SlideIn : public Behaviour {
+public:
+    Vec2 from{0, -140};
+    float seconds = 0.35f;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    Vec2 place_;
+    bool placed_ = false;
+    float t_ = 0;
+};
+
 // Confetti falling over the whole layer, looping, in the game's colours.
 class Confetti : public Behaviour {
 public:

@@ -37,7 +37,9 @@ Transform& ModalCard(Scene& s, Transform& root, const std::string& name, const P
     GameObject& layer = Layer(s, root, name, kDim);
     layer.GetComponent<Panel>()->blocksPointer = true;
     field = &layer;
-    return Card(s, layer.transform(), name + "card", card, kInk, 40).transform();
+    GameObject& c = Card(s, layer.transform(), name + "card", card, kInk, 40);
+    c.AddComponent<SlideIn>();
+    return c.transform();
 }
 
 // "word  [icon] value" on one line of the results card.

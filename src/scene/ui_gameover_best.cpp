@@ -76,6 +76,7 @@ void BuildNewBestStage(UiBuild& b) {
     rain.AddComponent<Confetti>();
     Transform& t = banner.transform();
     GameObject& ribbon = Card(s, t, "newbestribbon", {{0.5f, 0.78f}, {0, 0}, {500, 92}}, kRed, 46);
+    ribbon.AddComponent<SlideIn>().from = {0, 260};
     Text& word = Label(s, ribbon.transform(), "newbestword", "NEW HIGH SCORE!", {{0.5f, 0.5f}, {0, 0}, {480, 80}}, 50,
                        kWhite);
     word.bold = true;
@@ -102,6 +103,9 @@ void BuildNewBestStage(UiBuild& b) {
     area.size = {250, 250};
     area.color = {0, 0, 0, 0};
     BuildPortraits(s, figures.transform(), 250);
+    SlideIn& rise = figures.AddComponent<SlideIn>();
+    rise.from = {0, -520};
+    rise.seconds = 0.5f;
     ui.Lischaracter = &figures;
     Text& tap = Label(s, st, "tabtocontinue", "TAP TO CONTINUE", {{0.5f, 0.16f}, {0, 0}, {500, 50}}, 34, kCream);
     tap.bold = true;
