@@ -186,6 +186,25 @@ void Arrow(Canvas& c) {
     c.Fill([&](Vec2 p) { return SdPolygon(p, head) - 0.03f; }, {{0.45f, 0.15f}, {0.9f, 0.85f}}, kPaper);
 }
 
+// The arrow turned counter-clockwise on screen by `deg` (the canvas runs y down).
+void ArrowTurned(Canvas& c, float deg) {
+    const float a = deg * kDegToRad, ca = std::cos(a), sa = std::sin(a);
+    auto turn = [&](std::vector<Vec2> pts) {
+        for (Vec2& p : pts) {
+            const Vec2 d = p - Vec2{0.5f, 0.5f};
+            p = {0.5f + d.x * ca + d.y * sa, 0.5f - d.x * sa + d.y * ca};
+        }
+        return pts;
+    };
+    const std::vector<Vec2> shaft = turn({{0.17f, 0.445f}, {0.63f, 0.445f}, {0.63f, 0.555f}, {0.17f, 0.555f}});
+    const std::vector<Vec2> head = turn({{0.5f, 0.22f}, {0.84f, 0.5f}, {0.5f, 0.78f}});
+    c.Fill([&](Vec2 p) { return SdPolygon(p, shaft) - 0.04f; }, {{0, 0}, {1, 1}}, kPaper);
+    c.Fill([&](Vec2 p) { return SdPolygon(p, head) - 0.03f; }, {{0, 0}, {1, 1}}, kPaper);
+}
+void ArrowLeft(Canvas& c) { ArrowTurned(c, 180); }
+void ArrowUp(Canvas& c) { ArrowTurned(c, 90); }
+void ArrowDown(Canvas& c) { ArrowTurned(c, -90); }
+
 void Circle(Canvas& c) { c.Circle({0.5f, 0.5f}, 0.49f, kPaper); }
 
 struct Recipe {
@@ -198,6 +217,7 @@ constexpr Recipe kRecipes[] = {
     {"sneakers", Sneakers}, {"magnet", Magnet},  {"double_coins", DoubleCoins}, {"mystery_box", MysteryBox},
     {"pause", Pause},     {"play", Play},        {"sound_on", SoundOn},          {"sound_off", SoundOff},
     {"shop", Shop},       {"lock", Lock},        {"arrow", Arrow},               {"circle", Circle},
+    {"arrow_left", ArrowLeft}, {"arrow_up", ArrowUp}, {"arrow_down", ArrowDown},
 };
 
 }  // namespace

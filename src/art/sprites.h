@@ -1,6 +1,6 @@
 #pragma once
 // Procedural, anti-aliased icons for the interface. Item icons are in colour; interface
-// glyphs (pause, play, sound, shop, lock, arrow, white, circle) are white so the UI can tint
+// glyphs (pause, play, sound, shop, lock, the arrows, white, circle) are white so the UI can tint
 // them. All are 128 x 128 except "white", a 64 x 64 solid square.
 #include <array>
 #include <string_view>
@@ -9,9 +9,10 @@
 
 namespace sb {
 
-inline constexpr std::array<std::string_view, 17> kGameSpriteNames = {
+inline constexpr std::array<std::string_view, 20> kGameSpriteNames = {
     "coin",  "key",  "hoverboard", "jetpack",   "sneakers", "magnet", "double_coins", "mystery_box", "pause",
-    "play",  "sound_on", "sound_off", "shop",   "lock",     "arrow",  "white",        "circle"};
+    "play",  "sound_on", "sound_off", "shop",   "lock",     "arrow",  "white",        "circle",
+    "arrow_left", "arrow_up", "arrow_down"};
 
 // The named icon; an empty image (0 x 0) for a name not in kGameSpriteNames.
 SpriteImage DrawGameSprite(std::string_view name);

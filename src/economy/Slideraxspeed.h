@@ -18,6 +18,7 @@ public:
 
     // Filled in by its own subsystem.
     void Getvalue() {}
+    void Getfalse() {}
 };
 
 }  // namespace sb

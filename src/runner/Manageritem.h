@@ -18,6 +18,9 @@ public:
     inline static bool usingbayitembuy = false;  // the long flight came from a bought head start
 
     void Start() override { mngitem = this; }
+
+    // Filled in by its own subsystem.
+    void DeleteAllItemWendie() {}
 };
 
 }  // namespace sb

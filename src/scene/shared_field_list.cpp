@@ -18,6 +18,7 @@
 #include "screens/UImanager.h"
 #include "screens/autoscale.h"
 #include "screens/inthepanelpause.h"
+#include "screens/veldhowtoplay.h"
 #include "screens/veldmapitro.h"
 #include "services/veldfb.h"
 #include "sound_fx/BollEffcts.h"
@@ -82,6 +83,9 @@ void ListSharedFields(SharedFieldTable& fields) {
     fields.Add("UImanager.selectkey", &UImanager::selectkey);
     fields.Add("UImanager.getvan", &UImanager::getvan);
     fields.Add("UImanager.uimanager", &UImanager::uimanager);
+    // Game over: the run's coins already banked; the tutorial's overlay.
+    fields.Add("UImanager.coinbanked", &UImanager::coinbanked);
+    fields.Add("veldhowtoplay.Howtoplay", &veldhowtoplay::Howtoplay);
     fields.Add("autoscale.atsc", &autoscale::atsc);
     fields.Add("inthepanelpause.ispause", &inthepanelpause::ispause);
     fields.Add("inthepanelpause.datatime", &inthepanelpause::datatime);

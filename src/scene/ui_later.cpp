@@ -1,4 +1,4 @@
-// Panels whose flows come with the game-over, shop, mystery box and tutorial screens: each
+// Panels whose flows come with the shop and mystery box screens: each
 // is here with its texts and pictures, hidden, so those flows have what they show.
 #include <string>
 
@@ -37,50 +37,6 @@ Text& Row(Scene& s, Transform& card, const std::string& name, const std::string&
 Button& CloseButton(Scene& s, Transform& card, const std::string& name, Ref<GameObject> layer) {
     return TextButton(s, card, name, "CLOSE", {{0.5f, 0}, {0, 64}, {220, 76}}, kGrey, 32,
                       [layer] { layer->SetActive(false); });
-}
-
-void BuildRevive(Scene& s, Transform& root, UImanager& ui) {
-    Transform& c = Modal(s, root, "panelseleckey", "SAVE ME!", {420, 520}, ui.panelseleckey);
-    Image& ring = Icon(s, c, "_imgslidercicle", "circle", {{0.5f, 1}, {0, -200}, {170, 170}}, kGold);
-    ring.fill = FillMethod::Radial;
-    ui._imgslidercicle = &ring;
-    ui.showdelay = &Label(s, c, "showdelay", "5", {{0.5f, 1}, {0, -200}, {150, 150}}, 80, kWhite);
-    ui.yourkeyneed = &Label(s, c, "yourkeyneed", "1", {{0.5f, 1}, {0, -320}, {300, 44}}, 34, kCream);
-    ui.yourkey = &Row(s, c, "yourkey", "KEYS", -372);
-    ui.timerforkey = &Bar(s, c, "timerforkey", {{0.5f, 1}, {0, -414}, {340, 16}}, 100, kGold);
-    ui.timerforkey->value = 100;
-    TextButton(s, c, "btnusekeys", "USE KEYS", {{0.5f, 0}, {0, 56}, {300, 80}}, kGreen, 34, nullptr);
-    GameObject& notice = Card(s, c, "notinapkey", {{0.5f, 0}, {0, -40}, {380, 56}}, kRed, 20);
-    Label(s, notice.transform(), "notinapkeytext", "Not enough keys", {{0.5f, 0.5f}, {0, 0}, {360, 50}}, 28);
-    notice.SetActive(false);
-    ui.notinapkey = &notice;
-}
-
-void BuildResults(Scene& s, Transform& root, UImanager& ui) {
-    Transform& c = Modal(s, root, "panellost", "RUN OVER", {440, 640}, ui.panellost);
-    ui.yourcoinmuvingnow = &Row(s, c, "yourcoinmuvingnow", "SCORE", -140);
-    ui.yourcoinnow = &Row(s, c, "yourcoinnow", "COINS", -190);
-    ui.yourcoinmuving = &Row(s, c, "yourcoinmuving", "BEST", -240);
-    ui.showhighscoreinpanellost = &Row(s, c, "showhighscoreinpanellost", "HIGH SCORE", -290);
-    ui.yourcoin = &Row(s, c, "yourcoin", "COINS OWNED", -340);
-    ui.yourkeytxt = &Row(s, c, "yourkeytxt", "KEYS OWNED", -390);
-    Ref<UImanager> flow = &ui;
-    ui.Playagainshowhide = &TextButton(s, c, "Playagainshowhide", "PLAY AGAIN", {{0.5f, 0}, {0, 160}, {320, 96}},
-                                       kGreen, 40, nullptr);
-    TextButton(s, c, "btnhomeinpanellost", "HOME", {{0.5f, 0}, {0, 60}, {320, 76}}, kOrange, 34,
-               [flow] { flow->gotohome(); });
-    ui.showPlayeronlost = &s.CreateObject("showPlayeronlost", &c);
-}
-
-void BuildNewBest(Scene& s, Transform& root, UImanager& ui) {
-    GameObject& banner = Layer(s, root, "newcoinmaxmung", kDim);
-    Label(s, banner.transform(), "newbestword", "NEW HIGH SCORE!", {{0.5f, 0.7f}, {0, 0}, {520, 80}}, 56, kGold);
-    ui.newsoccoretxt = &Label(s, banner.transform(), "newsoccoretxt", "0", {{0.5f, 0.7f}, {0, -90}, {400, 90}}, 80);
-    ui.newcoinmaxmung = &banner;
-    GameObject& stage = Layer(s, root, "opennewHideSocore");
-    Label(s, stage.transform(), "tabtocontinue", "TAP TO CONTINUE", {{0.5f, 0.15f}, {0, 0}, {500, 50}}, 34, kCream);
-    ui.opennewHideSocore = &stage;
-    ui.Lischaracter = &s.CreateObject("Lischaracter", &stage.transform());
 }
 
 void BuildMysteryBox(Scene& s, Transform& root, UImanager& ui) {
@@ -140,25 +96,10 @@ void BuildBuyBoard(Scene& s, Transform& root, UImanager& ui) {
     CloseButton(s, c, "btnclosebuyvan", ui.showbuyvaninthemain);
 }
 
-void BuildHowToPlay(Scene& s, Transform& root, UImanager& ui) {
-    GameObject& overlay = Layer(s, root, "UIHowToPlay");
-    GameObject& hint = s.CreateObject("stylemuving", &overlay.transform());
-    Widget& area = hint.AddComponent<Panel>();
-    area.anchorMin = area.anchorMax = {0, 0};
-    area.size = {140, 140};
-    hint.GetComponent<Panel>()->color = {0, 0, 0, 0};
-    // Clear until a hint fades it in.
-    Icon(s, hint.transform(), "img", "arrow", {{0.5f, 0.5f}, {0, 0}, {120, 120}}, {1, 1, 1, 0});
-    ui.UIHowToPlay = &overlay;
-}
-
 }  // namespace
 
 void BuildLaterPanels(UiBuild& b) {
-    BuildHowToPlay(b.scene, b.root, b.ui);
-    BuildRevive(b.scene, b.root, b.ui);
-    BuildResults(b.scene, b.root, b.ui);
-    BuildNewBest(b.scene, b.root, b.ui);
+    BuildGameOverPanels(b);
     BuildMysteryBox(b.scene, b.root, b.ui);
     BuildShop(b.scene, b.root, b.ui);
     BuildBuyBoard(b.scene, b.root, b.ui);

@@ -21,8 +21,9 @@ void BuildHud(UiBuild& b);
 // The pause panel with its countdown display, and the settings over everything.
 inthepanelpause& BuildPausePanel(UiBuild& b);
 void BuildSettingsPanel(UiBuild& b);
-// Panels whose flows come later: revive offer, results, new best score, mystery box, shop,
-// the buy-hoverboard popup, the how-to-play overlay.
+// The tutorial's hint overlay, the revive offer, the results and the new-best stage.
+void BuildGameOverPanels(UiBuild& b);
+// Panels whose flows come later: mystery box, shop, the buy-hoverboard popup.
 void BuildLaterPanels(UiBuild& b);
 
 }  // namespace sb

@@ -63,6 +63,7 @@ void UImanager::SetingInStart() {
     Write(yourkey, managerdata::manager->getkey());
     coin = 0;
     coinmuving = 0;
+    coinbanked = 0;
     amin = camerafolow ? camerafolow->GetComponent<Animator>() : nullptr;
     uimanager = this;
     Show(panellost, false);

@@ -1,5 +1,7 @@
 #pragma once
-// The screen-and-flow controller: every panel, from the loading bar to the HUD and settings.
+// The screen-and-flow controller: every panel of the interface, the start-up with its
+// loading bar, the main menu, the start of a run, the HUD with its pace steps, the
+// settings, the way home and the exit; the game over with its revive offer and results.
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -24,6 +26,7 @@ public:
     inline static bool selectkey = false;  // the player chose to revive with keys
     inline static bool getvan = false;  // a double tap may put on a hoverboard
     inline static int coinforuplv = 2000;  // score for the next pace step
+    inline static int coinbanked = 0;  // coins of the current run already added to the store
 
     // Start-up and main menu.
     Ref<GameObject> paneloading;
@@ -126,8 +129,25 @@ public:
     // HUD.
     void Geetcoin();
 
-    // Game over: until the revive offer and the results exist, the run just stops.
+    // Game over, revive and results.
     void Lost();
+    Routine delayforAgain();
+    void ontheseleckey();
+    void showNorinnapkey();
+    void Hidenotinnapkey();
+    void Playnow();
+    Routine playnowintheseleckey();
+    Routine Delayvankey();
+    Routine playopenmenumainsocore();
+    void tabtabcontinued();
+    Routine taptocontinuedinthenewsocore();
+    Routine delayforcoinmuving(int value, int value1);
+    void LoaDingcharacterOnshowNewHideSocore();
+    void GetAllValueToPanelCoinLost();
+    void ShowCharacterLost(bool value);
+    void playAgain();
+    Routine playagain();
+    void Again();
 
     // Settings.
     void cliconthesetting();
@@ -146,10 +166,20 @@ public:
     void SetImgAvatarFB(Image*) {}
     void DelayForLogin();
 
+    // Filled in by its own subsystem.
+    void DeleteAllSlider() {}
+    void openbox() {}
+    void OnOpenFlyAgain() {}
+
 private:
     void SoundLabel();
     // Enter / Space and Escape on a desktop: the shown screen's main button, and back.
     void DesktopKeys();
+    // Game over: what the offer's last step does, the run's counters cleared, and the
+    // desktop keys of the offer, the results and the new-best stage.
+    void OfferRunsOut();
+    void ClearRunCounters();
+    bool GameOverKeys(bool main);
 };
 
 }  // namespace sb

@@ -1,11 +1,10 @@
-// The per-frame step: the cache timer, the HUD numbers and the pace steps; the game over
-// stand-in, the application pause and the desktop's keys.
+// The per-frame step: the cache timer, the HUD numbers and the pace steps; the application
+// pause and the desktop's keys.
 #include <string>
 
 #include "economy/managerdata.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/log.h"
 #include "platform/ui.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
@@ -47,13 +46,6 @@ void UImanager::Geetcoin() {
     coinmain->text = std::to_string(coin);
 }
 
-void UImanager::Lost() {
-    if (!Playermuving::isplay) return;
-    Playermuving::isplay = false;
-    LogLine("run over at score " + std::to_string(coinmuving) + " with " + std::to_string(coin) +
-            " coins (no revive offer or results yet)");
-}
-
 void UImanager::OnApplicationPause(bool) {
     if (Playermuving::isplay) inthepanelpause::pauses->pause();
 }
@@ -63,6 +55,7 @@ void UImanager::DesktopKeys() {
     if (!keys.main && !keys.back) return;
     inthepanelpause* pause = inthepanelpause::pauses.get();
     const bool paused = pause && Shown(pause->panelpause);
+    if (GameOverKeys(keys.main)) return;
     if (Shown(showsetting)) {
         closeonthesetting();
     } else if (Shown(showbuyvaninthemain) || Shown(shoppanel)) {

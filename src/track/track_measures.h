@@ -61,6 +61,9 @@ constexpr float kRunnerHighY = 9.0f;
 // In or after a flight and in a speed burst: over the lanes, and no higher than the trail.
 constexpr float kFlightFloorY = -2.5f, kFlightCeilingY = 15.0f;
 
+// The standing runner's capsule: a new run from the results puts it back to this.
+constexpr float kRunnerCapsuleCentreY = -0.08f, kRunnerCapsuleRadius = 0.46f, kRunnerCapsuleHeight = 1.77f;
+
 // ---- lane-change thresholds ----------------------------------------------------------
 
 // A sideways speed this small counts as a lane change that has stopped.

@@ -11,6 +11,9 @@ public:
     inline static Ref<goodCPU> intance;
 
     void Start() override { intance = this; }
+
+    // Filled in by its own subsystem.
+    void GetStartrotay(bool) {}
 };
 
 }  // namespace sb

@@ -189,8 +189,14 @@ void UiSystem::Coast(float dt) {
 void UiSystem::Click(Button& b) {
     // Copies: an operation may rebind the button's own list.
     std::vector<std::function<void()>> ops = b.onClick;
-    for (const auto& op : ops)
+    // A press from automation comes between frames, where going home reloads the scene at
+    // once and removes the button with it.
+    const Ref<Button> alive = &b;
+    for (const auto& op : ops) {
+        if (!alive) return;
         if (op) Scene::Guard("button", b, op);
+    }
+    if (!alive) return;
     if (auto byObject = b.onClickObject) {
         GameObject& go = b.gameObject();
         Scene::Guard("button", b, [&] { byObject(go); });

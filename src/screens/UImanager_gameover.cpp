@@ -1,0 +1,214 @@
+// The game over: banking the run, the 2.5 s revive offer with its key price, the revive, and
+// the way out when the offer runs out (mystery box, new-best stage or results).
+#include <string>
+
+#include "chase/Camerafolow.h"
+#include "chase/Perencamera.h"
+#include "chase/veldemty.h"
+#include "economy/Slideraxspeed.h"
+#include "economy/managerdata.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/render_system.h"
+#include "platform/services.h"
+#include "platform/store.h"
+#include "platform/ui.h"
+#include "runner/Manageritem.h"
+#include "runner/Playermuving.h"
+#include "screens/UImanager.h"
+#include "screens/gameover_rules.h"
+#include "sound_fx/Soundmanager.h"
+#include "world/Makesupway.h"
+#include "world/goodCPU.h"
+
+namespace sb {
+
+namespace {
+
+constexpr int kOfferSteps = 100;
+constexpr float kOfferStepSeconds = 0.025f;
+constexpr int kStepsPerShownSecond = 20;
+constexpr float kRingPerStep = 0.01f;
+constexpr float kOfferBarFull = 100;
+constexpr int kOfferSecondsShown = 5;
+constexpr float kFarClipAfterOffer = 3;
+constexpr float kHoverboardBlockSeconds = 3;
+
+void Show(const Ref<GameObject>& object, bool shown) { object->SetActive(shown); }
+void Write(const Ref<Text>& text, int value) { text->text = std::to_string(value); }
+
+AdPackage* Ads(Engine& engine) {
+    Services* s = engine.services();
+    return s ? s->ads.get() : nullptr;
+}
+
+}  // namespace
+
+void UImanager::Lost() {
+    managerdata& data = *managerdata::manager;
+    if (BeatsBest(data.getmuving(), coinmuving)) {
+        Write(newsoccoretxt, coinmuving);
+        showthenewsocore = true;
+    }
+    if (Store* store = engine().store(); store && !store->HasKey("hd")) {
+        store->SetInt("hd", 1);
+        Makesupway::isnewgame = false;
+        store->Save();
+    }
+    data.savemuving(coinmuving);
+    // A catch reaches here twice and every death of a revived run once more: only what the
+    // run gathered since the last banking goes into the store.
+    const int fresh = CoinsToBank(coin, coinbanked);
+    if (fresh != 0) data.savecoin(fresh);
+    coinbanked = coin;
+    Write(showhighscoreinpanellost, data.getmuving());
+
+    if (!alowcall) return;
+    alowcall = false;
+    ++checkthedie;
+    Write(yourkey, data.getkey());
+    Write(yourkeyneed, needkey);
+    StartRoutine(delayforAgain());
+    if (Slideraxspeed* gauge = Slideraxspeed::instance.get()) gauge->Getfalse();
+}
+
+Routine UImanager::delayforAgain() {
+    co_await Wait(0.25f);
+    delay = kOfferSecondsShown;
+    Write(showdelay, delay);
+    _imgslidercicle->fillAmount = 1;
+    Show(panelseleckey, true);
+    if (Manageritem* items = Manageritem::mngitem.get()) items->DeleteAllItemWendie();
+
+    needkey = RevivePrice(checkthedie);
+    Write(yourkeyneed, needkey);
+    selectkey = false;
+
+    Playermuving::player->Enterdieinfart();
+    btnitemfly->gameObject().SetActive(false);
+    Show(panellost, false);
+    DeleteAllSlider();
+    co_await Wait(kOfferStepSeconds);
+
+    for (int i = 0;;) {
+        _imgslidercicle->fillAmount -= kRingPerStep;
+        if (i > 0 && i % kStepsPerShownSecond == 0) {
+            --delay;
+            Write(showdelay, delay);
+        }
+        if (selectkey) {
+            if (managerdata::manager->getkey() >= needkey) {
+                Playnow();
+                co_await Wait(1);
+                break;
+            }
+            selectkey = false;
+            showNorinnapkey();
+        }
+        timerforkey->value -= 1;
+        if (i == kOfferSteps - 1) OfferRunsOut();
+        ++i;
+        if (i < kOfferSteps) {
+            co_await Wait(kOfferStepSeconds);
+        } else {
+            co_await Wait(1);
+            break;
+        }
+    }
+
+    if (!selectkey)
+        if (Perencamera* rig = Perencamera::managerscen.get()) rig->StartRoutine(rig->delayfolowcameradie());
+    alowcall = true;
+    timerforkey->value = kOfferBarFull;
+}
+
+void UImanager::OfferRunsOut() {
+    if (goodCPU* culling = goodCPU::intance.get()) culling->GetStartrotay(false);
+    if (Camerafolow* follow = Camerafolow::camfolowplayer.get())
+        if (Camera* lens = follow->gameObject().GetComponent<Camera>()) lens->farClipPlane = kFarClipAfterOffer;
+    Playermuving& runner = *Playermuving::player;
+    runner.OurtCut();
+    if (AdPackage* ads = Ads(engine())) {
+        ads->HideBanner();
+        ads->ShowInterstitial();
+    }
+
+    if (!selectkey) {
+        Playermuving::isplay = false;
+        needkey = 0;
+        checkthedie = 0;
+        coinforuplv = 2000;
+        runner.StartRoutine(runner.playagain(0));
+        if (Manageritem::box) {
+            engine().time().timeScale = 1;
+            Show(panelbox, true);
+            openbox();
+            Manageritem::box = false;
+        } else if (!Playermuving::isplay) {
+            StartRoutine(playopenmenumainsocore());
+        }
+    }
+    if (!showthenewsocore) Show(panelseleckey, false);
+    Show(BtnPause, false);
+}
+
+void UImanager::ontheseleckey() { selectkey = true; }
+
+void UImanager::showNorinnapkey() { Show(notinapkey, true); }
+
+void UImanager::Hidenotinnapkey() { Show(notinapkey, false); }
+
+void UImanager::Playnow() {
+    if (Soundmanager* sound = Soundmanager::soundmanager.get()) sound->PlayAgain();
+    if (getvan) StartRoutine(Delayvankey());
+    alowcall = true;
+
+    Playermuving& runner = *Playermuving::player;
+    runner.StartRoutine(runner.EffectWenHavaeItem());
+    runner.OurtCut();
+    if (Makesupway* track = Makesupway::makemap.get()) track->StartRoutine(track->MuvingbackAllemtyWenhaveitemVan(false));
+    StartRoutine(playnowintheseleckey());
+    if (Camerafolow* follow = Camerafolow::camfolowplayer.get()) follow->Intanceectff();
+    runner.backtodie();
+
+    // Spent first, so the panel shows the keys that are left.
+    managerdata::manager->savekey(-needkey);
+    Write(yourkey, managerdata::manager->getkey());
+
+    if (veldemty* chaser = veldemty::emtyplayer.get()) chaser->ResutTranformemty();
+}
+
+Routine UImanager::playnowintheseleckey() {
+    Show(panelseleckey, false);
+    Playermuving::player->playnowthehere();
+    co_await Wait(0.5f);
+}
+
+Routine UImanager::Delayvankey() {
+    getvan = false;
+    co_await Wait(kHoverboardBlockSeconds);
+    getvan = true;
+}
+
+void UImanager::ClearRunCounters() {
+    coin = 0;
+    coinmuving = 0;
+    coinbanked = 0;
+}
+
+bool UImanager::GameOverKeys(bool main) {
+    if (!main) return false;
+    auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
+    if (shown(opennewHideSocore)) {
+        tabtabcontinued();
+    } else if (shown(panelseleckey)) {
+        ontheseleckey();
+    } else if (shown(panellost) && Playagainshowhide && Playagainshowhide->gameObject().activeInHierarchy()) {
+        engine().PressButton(Playagainshowhide->gameObject());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sb

@@ -1,0 +1,199 @@
+// After the offer: the results with their count-up, the new-best stage, a new run from the
+// results and the way back to the menu without a reload.
+#include <string>
+
+#include "chase/Perencamera.h"
+#include "chase/veldemty.h"
+#include "economy/managerdata.h"
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/physics_system.h"
+#include "platform/services.h"
+#include "platform/ui.h"
+#include "runner/Playermuving.h"
+#include "screens/NewHighscore.h"
+#include "screens/UImanager.h"
+#include "screens/gameover_rules.h"
+#include "sound_fx/Soundmanager.h"
+#include "track/track_measures.h"
+#include "world/goodCPU.h"
+
+namespace sb {
+
+namespace {
+
+constexpr float kTimeScaleOfNewRun = 0.8f;
+constexpr float kSpeedOfNewRun = 15;
+constexpr int kPoseRepeats = 4;
+
+void Show(const Ref<GameObject>& object, bool shown) { object->SetActive(shown); }
+template <class W>
+void ShowWidget(const Ref<W>& widget, bool shown) { widget->gameObject().SetActive(shown); }
+void Write(const Ref<Text>& text, int value) { text->text = std::to_string(value); }
+
+AdPackage* Ads(Engine& engine) {
+    Services* s = engine.services();
+    return s ? s->ads.get() : nullptr;
+}
+
+// The offer's end switched the culling volume off; a run that goes live has it again.
+void CullingOn() {
+    if (goodCPU* culling = goodCPU::intance.get()) culling->GetStartrotay(true);
+}
+
+}  // namespace
+
+Routine UImanager::playopenmenumainsocore() {
+    Playermuving::isplay = false;
+    if (!showthenewsocore) {
+        // The numbers start from nothing, not from the last run's.
+        Write(yourcoinmuvingnow, 0);
+        Write(yourcoinnow, 0);
+        Show(panellost, true);
+        co_await Wait(1);
+
+        managerdata& data = *managerdata::manager;
+        Write(yourcoinmuving, data.getmuving());
+        StartRoutine(delayforcoinmuving(coinmuving, coin));
+        Write(yourcoin, data.Getcoin());
+        Write(yourkeytxt, data.getkey());
+        ClearRunCounters();
+        Show(panelseleckey, false);
+        co_await Wait(1);
+    } else {
+        if (Soundmanager* sound = Soundmanager::soundmanager.get()) sound->PlaynewHighscore();
+        Show(newcoinmaxmung, true);
+        LoaDingcharacterOnshowNewHideSocore();
+        showthenewsocore = false;
+        Show(panelseleckey, false);
+        co_await Wait(1);
+    }
+    alowcall = true;
+    ShowWidget(Playagainshowhide, true);
+    Show(notinapkey, false);
+}
+
+void UImanager::LoaDingcharacterOnshowNewHideSocore() {
+    Playermuving::isplay = false;
+    Show(panelcoin, false);
+    Show(opennewHideSocore, true);
+    // Collected afresh, so a second new best in one session does not list them twice.
+    showlisChaRacTer.clear();
+    for (Transform* child : Lischaracter->transform().children()) showlisChaRacTer.push_back(&child->gameObject());
+    const std::string selected = managerdata::manager->Getnowcharacter();
+    for (const Ref<GameObject>& entry : showlisChaRacTer) entry->SetActive(entry->name == selected);
+}
+
+void UImanager::tabtabcontinued() { StartRoutine(taptocontinuedinthenewsocore()); }
+
+Routine UImanager::taptocontinuedinthenewsocore() {
+    if (NewHighscore* stage = NewHighscore::newhigh.get()) stage->backtotranform();
+    Show(panelcoin, true);
+    Show(opennewHideSocore, false);
+    Show(newcoinmaxmung, false);
+    Write(yourcoinmuvingnow, 0);
+    Write(yourcoinnow, 0);
+    Show(panellost, true);
+    co_await Wait(1);
+
+    managerdata& data = *managerdata::manager;
+    Write(yourcoinmuving, data.getmuving());
+    StartRoutine(delayforcoinmuving(coinmuving, coin));
+    Write(yourcoin, data.Getcoin());
+    // Refreshed here too: a revive may have spent keys since the last results.
+    Write(yourkeytxt, data.getkey());
+    ClearRunCounters();
+    Show(panellost, true);
+}
+
+Routine UImanager::delayforcoinmuving(int value, int value1) {
+    for (int k = 1; k <= kCountUpSteps; ++k) {
+        co_await Wait(kCountUpStepSeconds);
+        Write(yourcoinmuvingnow, CountUpShown(value, k));
+        Write(yourcoinnow, CountUpShown(value1, k));
+    }
+}
+
+void UImanager::GetAllValueToPanelCoinLost() {
+    Write(yourcoin, managerdata::manager->Getcoin());
+    Write(yourkeytxt, managerdata::manager->getkey());
+    if (AdPackage* ads = Ads(engine())) ads->ShowInterstitial();
+}
+
+void UImanager::ShowCharacterLost(bool value) {
+    if (showPlayeronlost) showPlayeronlost->SetActive(value);
+}
+
+void UImanager::playAgain() {
+    if (!calll) return;
+    Show(BtnPause, true);
+    Playermuving& runner = *Playermuving::player;
+    if (CapsuleCollider* capsule = runner.gameObject().GetComponent<CapsuleCollider>()) {
+        capsule->SetCenter({0, track::kRunnerCapsuleCentreY, 0});
+        capsule->SetRadius(track::kRunnerCapsuleRadius);
+        capsule->SetHeight(track::kRunnerCapsuleHeight);
+    }
+    Show(showPlayeronlost, false);
+
+    engine().time().timeScale = kTimeScaleOfNewRun;
+    Playermuving::speedmuving = kSpeedOfNewRun;
+    if (AdPackage* ads = Ads(engine())) ads->ShowBanner();
+
+    ShowWidget(Playagainshowhide, false);
+    calll = false;
+    ClearRunCounters();
+    Show(panellost, false);
+    Show(panelseleckey, false);
+    ShowWidget(timeriteam, false);
+    Show(paneloading, false);
+
+    if (Perencamera* rig = Perencamera::managerscen.get()) rig->playallgame();
+    StartRoutine(playagain());
+    showitembuyflylong();
+    if (veldemty* chaser = veldemty::emtyplayer.get()) chaser->ResutTranformemty();
+}
+
+Routine UImanager::playagain() {
+    Playermuving::isplay = true;
+    CullingOn();
+    co_await Wait(0.5f);
+    calll = true;
+    Playermuving::player->clicontheplayagainseleckey();
+    showitembuyflylong();
+    OnOpenFlyAgain();
+    for (int i = 0; i < kPoseRepeats; ++i) {
+        co_await Wait(0.5f);
+        Playermuving::player->clicontheplayagainseleckey();
+    }
+    ShowWidget(Playagainshowhide, true);
+    StartRoutine(timerforshowbtnitem());
+}
+
+void UImanager::Again() {
+    Write(yourkey, managerdata::manager->getkey());
+    ClearRunCounters();
+    amin = camerafolow ? camerafolow->GetComponent<Animator>() : nullptr;
+    uimanager = this;
+    Show(panellost, false);
+    Show(panelseleckey, false);
+    for (const Ref<Slider>* bar : {&timeriteam, &timeriteamhut, &timeriteamx2, &timeriteamgiay, &timeriteambay})
+        ShowWidget(*bar, false);
+    Show(panelcoin, false);
+    Show(paneloading, false);
+    // The menu's counters are written afresh: the run just banked coins and may have spent keys.
+    awakemainmenu();
+    alowcall = true;
+    selectkey = false;
+    showthenewsocore = false;
+    Show(newcoinmaxmung, false);
+    calll = true;
+    ShowWidget(btnplay, true);
+    Show(shoppanel, false);
+    buyitemboxintheshop = false;
+    showitembuyflylong();
+    ShowWidget(btnitemfly, false);
+    CullingOn();
+}
+
+}  // namespace sb

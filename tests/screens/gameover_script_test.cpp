@@ -1,0 +1,131 @@
+// Whole game overs played through the automation script, as a player would: the first game
+// is the tutorial, ends, declines the revive and plays again; a rich player revives twice.
+#include <gtest/gtest.h>
+
+#include "gameover_fixture.h"
+#include "world/Makesupway.h"
+
+namespace sb {
+namespace {
+
+class GameOverScript : public GameOverFixture {
+protected:
+    static bool Has(const std::string& dump, const std::string& piece) { return dump.find(piece) != std::string::npos; }
+    // The names in the dump's list of shown panels.
+    static std::string Panels(const std::string& dump) {
+        const size_t at = dump.find("\"panels\":[");
+        return at == std::string::npos ? "" : dump.substr(at, dump.find(']', at) - at);
+    }
+};
+
+TEST_F(GameOverScript, AFreshGameIsTheTutorialThenResultsThenARunWithoutTutorial) {
+    ResetSharedRunState();
+    StartGame();
+    const std::string first = RunScript(R"(
+wait 5.2
+press btnplay
+wait 2
+dump
+)");
+    EXPECT_TRUE(Has(Panels(first), "\"UIHowToPlay\"")) << Panels(first);
+    EXPECT_TRUE(Has(first, "\"Makesupway.isnewgame\":true"));
+    EXPECT_FALSE(Has(first, "\"hd\":"));
+
+    Crash();
+    const std::string offer = RunScript(R"(
+wait 0.5
+dump
+)");
+    EXPECT_TRUE(Has(Panels(offer), "\"panelseleckey\"")) << Panels(offer);
+    EXPECT_FALSE(Has(Panels(offer), "\"UIHowToPlay\"")) << "the overlay hides when the run stops";
+    EXPECT_TRUE(Has(offer, "\"hd\":1"));
+    EXPECT_TRUE(Has(offer, "\"Makesupway.isnewgame\":false"));
+
+    // Declined: the offer runs out on its own. A fresh store's best is 0, so the run is a new
+    // best: its stage waits for a tap before the results.
+    const std::string stage = RunScript(R"(
+wait 5
+dump
+)");
+    EXPECT_TRUE(Has(Panels(stage), "\"opennewHideSocore\"")) << Panels(stage);
+    EXPECT_TRUE(Has(stage, "\"btntabtabcontinued\""));
+    const std::string results = RunScript(R"(
+press btntabtabcontinued
+wait 3
+dump
+press Playagainshowhide
+wait 1
+dump
+)");
+    const size_t second = results.find("{\"frame\"", 1);
+    ASSERT_NE(second, std::string::npos) << results;
+    const std::string atResults = results.substr(0, second), again = results.substr(second);
+    EXPECT_TRUE(Has(Panels(atResults), "\"panellost\"")) << Panels(atResults);
+    EXPECT_FALSE(Has(Panels(atResults), "\"panelseleckey\""));
+    EXPECT_TRUE(Has(atResults, "\"Playagainshowhide\""));
+    EXPECT_TRUE(Has(again, "\"Playermuving.isplay\":true"));
+    EXPECT_FALSE(Has(Panels(again), "\"panellost\""));
+    EXPECT_FALSE(Has(Panels(again), "\"UIHowToPlay\"")) << "the second run is no tutorial";
+    EXPECT_TRUE(Has(again, "\"Makesupway.isnewgame\":false"));
+
+    // And after going home the next run is no tutorial either.
+    RunScript("store coinmuving 1000000\n");
+    Crash();
+    const std::string home = RunScript(R"(
+wait 5
+press btnhomeinpanellost
+wait 5.3
+press btnplay
+wait 2
+dump
+)");
+    EXPECT_TRUE(Has(home, "\"Playermuving.isplay\":true"));
+    EXPECT_FALSE(Has(Panels(home), "\"UIHowToPlay\"")) << Panels(home);
+    EXPECT_TRUE(Has(home, "\"Makesupway.isnewgame\":false"));
+}
+
+TEST_F(GameOverScript, ARichPlayerRevivesTwiceAndBanksTheRunsCoinsOnce) {
+    ResetSharedRunState();
+    // A player who has played before.
+    StartGame();
+    store().SetInt("hd", 1);
+    RunScript(R"(
+store key 20
+store coin 500
+store coinmuving 100000
+wait 5.2
+press btnplay
+wait 2
+set UImanager.coin 25
+)");
+    Crash(2);  // caught by the chaser
+    RunScript(R"(
+wait 0.5
+press btnusekeys
+wait 1.5
+set Playermuving.isplay true
+set UImanager.coin 40
+)");
+    Crash();
+    RunScript(R"(
+wait 0.5
+press btnusekeys
+wait 1.5
+set Playermuving.isplay true
+set UImanager.coin 61
+)");
+    Crash(3);
+    const std::string out = RunScript(R"(
+wait 7
+dump
+)");
+    EXPECT_TRUE(Has(Panels(out), "\"panellost\"")) << Panels(out);
+    EXPECT_TRUE(Has(out, "\"coin\":561")) << "500 and the run's 61, once";
+    EXPECT_TRUE(Has(out, "\"key\":17")) << "20 less 1 and 2";
+    EXPECT_TRUE(Has(out, "\"yourcoinnow\":\"61\""));
+    EXPECT_TRUE(Has(out, "\"yourcoin\":\"561\""));
+    EXPECT_EQ(store().GetInt("coin"), 561);
+}
+
+}  // namespace
+}  // namespace sb
