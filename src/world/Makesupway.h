@@ -15,6 +15,7 @@
 namespace sb {
 
 struct CoinLayoutEntry;
+enum class PushBackKind;
 
 class Makesupway : public Behaviour {
 public:
@@ -123,6 +124,8 @@ private:
     GameObject& PowerUpTemplate(PowerUpKind kind) const;
     GameObject& TakePoolCoin(Vec3 at, bool activate);
     GameObject& CreatePowerUp(PowerUpKind kind, Vec3 at);
+    void MoveAllPatternsBack();
+    void PutRunnerBehindLine(PushBackKind kind);
     void StartCoinEntry(const CoinLayoutEntry& entry, float baseZ);
 };
 
