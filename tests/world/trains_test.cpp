@@ -3,8 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,8 +55,7 @@ protected:
                 train->PutHome();
                 return *train;
             }
-        ADD_FAILURE() << "no moving train among the patterns";
-        return *generator().allemty.front()->GetComponent<Shipmuving>();
+        throw std::runtime_error("no moving train among the patterns");
     }
     // How far the body stands ahead of home (negative: toward the runner).
     static float BodyOffset(const Shipmuving& t) { return t.con->transform().position().z - t.Home().z; }
