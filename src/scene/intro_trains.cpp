@@ -40,9 +40,9 @@ GameObject& BuildIntroTrain(Scene& scene, const IntroTrain& t) {
     root.transform().SetPosition({t.startX, kTrainPlacedY, kCrossLineZ + t.trackOffset});
     root.transform().SetEulerAngles({0, yaw, 0});
     const float ahead = speed > 0 ? 1.0f : -1.0f;  // local z of the way it goes
+    // The loco leads, its lit front (the mesh's -z) toward the way it goes.
+    const Quat facing = ahead > 0 ? Quat::AngleAxis(180, Vec3::Up()) : Quat{};
     for (int i = 0; i < kCarsPerTrain; ++i) {
-        // The loco leads, its lit front (the mesh's -z) toward the way it goes.
-        const Quat facing = ahead > 0 ? Quat::AngleAxis(180, Vec3::Up()) : Quat{};
         GameObject& car = AddChild(root, "car", {0, kFloorTop - kTrainPlacedY, -ahead * kCarSpacing * float(i)}, facing);
         AddMesh(car, i == 0 ? track_mesh::kLoco : track_mesh::kTrainA[size_t(i) % 3]);
     }

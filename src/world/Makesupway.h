@@ -108,7 +108,8 @@ public:
     Routine Delaydestroi();
     void Deletecoin();
 
-    // The push-back that clears the track ahead; it comes with the trains.
+    // The push-backs that clear the track ahead: the first kind resumes a run, the second readies
+    // the next one after a game over.
     Routine MuvingbackAllemtyWenhaveitemVan(bool checkvan);
     Routine MuvingbackAllemtyWendie();
     Routine delay(bool cv);
