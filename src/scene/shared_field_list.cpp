@@ -25,6 +25,7 @@
 #include "sound_fx/Soundmanager.h"
 #include "world/Makesupway.h"
 #include "world/goodCPU.h"
+#include "world/veldMakeship.h"
 
 namespace sb {
 
@@ -111,6 +112,8 @@ void ListSharedFields(SharedFieldTable& fields) {
     fields.AddComputed("Makesupway.activeCoins", generator([](const Makesupway& m) { return m.ActiveCoinCount(); }));
     fields.AddComputed("Makesupway.activePowerUps", generator([](const Makesupway& m) { return m.ActivePowerUpCount(); }));
     fields.Add("goodCPU.intance", &goodCPU::intance);
+    // Trains.
+    fields.Add("veldMakeship.makeshipinstan", &veldMakeship::makeshipinstan);
 }
 
 }  // namespace sb

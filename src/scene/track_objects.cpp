@@ -1,6 +1,7 @@
 #include "scene/track_objects.h"
 
 #include "platform/engine.h"
+#include "scene/intro_trains.h"
 #include "scene/track_meshes.h"
 #include "scene/track_templates.h"
 #include "world/Makesupway.h"
@@ -16,6 +17,7 @@ void BuildTrackObjects(Scene& scene) {
     const PickupTemplates pickups = BuildPickupTemplates(templates);
     const TrackChunks chunks = BuildTrackChunks(scene, templates);
     const TutorialScenery tutorial = BuildTutorialScenery(scene);
+    BuildIntroTrains(scene);
 
     GameObject& generator = scene.CreateObject("makesupway");
     auto& m = generator.AddComponent<Makesupway>();

@@ -12,6 +12,7 @@
 #include "scene/track_meshes.h"
 #include "scene/track_parts.h"
 #include "scene/track_templates.h"
+#include "world/Shipmuving.h"
 
 namespace sb {
 
@@ -71,6 +72,7 @@ GameObject& MovingTrain(Scene& scene) {
     GameObject& body = AddChild(root, "tauchetdi");
     AddMesh(AddChild(body, "model", {0, kFloorTop - kTrainPlacedY, 0}), track_mesh::kLoco);
     AddCarColliders(body, kTrainPlacedY);
+    root.AddComponent<Shipmuving>();
     return root;
 }
 

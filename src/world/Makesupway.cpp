@@ -194,8 +194,4 @@ int Makesupway::ActivePowerUpCount() const {
     return n;
 }
 
-Routine Makesupway::MuvingbackAllemtyWenhaveitemVan(bool) { co_return; }
-Routine Makesupway::MuvingbackAllemtyWendie() { co_return; }
-Routine Makesupway::delay(bool) { co_return; }
-
 }  // namespace sb

@@ -15,6 +15,7 @@
 namespace sb {
 
 struct CoinLayoutEntry;
+enum class PushBackKind;
 
 class Makesupway : public Behaviour {
 public:
@@ -107,7 +108,8 @@ public:
     Routine Delaydestroi();
     void Deletecoin();
 
-    // The push-back that clears the track ahead; it comes with the trains.
+    // The push-backs that clear the track ahead: the first kind resumes a run, the second readies
+    // the next one after a game over.
     Routine MuvingbackAllemtyWenhaveitemVan(bool checkvan);
     Routine MuvingbackAllemtyWendie();
     Routine delay(bool cv);
@@ -123,6 +125,8 @@ private:
     GameObject& PowerUpTemplate(PowerUpKind kind) const;
     GameObject& TakePoolCoin(Vec3 at, bool activate);
     GameObject& CreatePowerUp(PowerUpKind kind, Vec3 at);
+    void MoveAllPatternsBack();
+    void PutRunnerBehindLine(PushBackKind kind);
     void StartCoinEntry(const CoinLayoutEntry& entry, float baseZ);
 };
 
