@@ -198,9 +198,10 @@ TEST_F(TrainsTest, HeadOnWithAMovingTrainTouchesItsDieFaceFirst) {
     StartLaidTrack();
     ContactProbe& probe = runner().AddComponent<ContactProbe>();
     Makesupway::checkshowx = 1e6f;  // no chunk or pattern comes out there meanwhile
-    Playermuving::isplay = true;
-    Playermuving::speedmuving = 15;
     for (float lane : track::kLaneX) {
+        // Each lane's hit is a crash and ends the run: the next lane starts a live one again.
+        Playermuving::isplay = true;
+        Playermuving::speedmuving = 15;
         Shipmuving& train = MovingTrainAt({lane, track::kTrainPlacedY, kTestHomeZ});
         probe.tags.clear();
         // Runner and train close at 25 a second: they meet well within three seconds.
