@@ -18,7 +18,7 @@ constexpr const char* kBodyName = "pCylinder17";
 // Feet on the track like the runner's model, one unit below the runner's origin.
 constexpr float kBelowRunner = -1;
 constexpr float kFirstGap = 20;
-constexpr Vec3 kRunForward{0, 180, 0};  // the rig faces the model's -z
+constexpr Vec3 kRunForward{0, 0, 0};  // a rig faces +z at no turn
 // Where he takes hold: the back of the collar, on each character's chest bone.
 constexpr Vec3 kCollar{0, 0.22f, -0.07f};
 constexpr float kShoutSeconds = 1.44f;  // two strides

@@ -87,7 +87,7 @@ void BuildRunners(Scene& s) {
     const char* names[] = {"demo_boy", "demo_girl", "demo_bear"};
     for (int i = 0; i < 3; ++i) {
         RegisterRigMeshes(s.engine(), looks[i]);
-        RigObjects rig = BuildRigObjects(s, names[i], looks[i], nullptr, {(i - 1) * 1.6f, kFloorTop, 2.0f}, {0, 0, 0});
+        RigObjects rig = BuildRigObjects(s, names[i], looks[i], nullptr, {(i - 1) * 1.6f, kFloorTop, 2.0f}, {0, 180, 0});
         if (Animator* a = rig.model->GetComponent<Animator>()) a->SetBool("play", true);
     }
 }

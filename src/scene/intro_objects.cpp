@@ -46,7 +46,7 @@ void BuildIntroObjects(Scene& scene) {
     GameObject& wheel = AddChild(car, "banhxe", kWheelOnPickup);
     AddMesh(wheel, "intro_wheel");
     RigObjects rider = BuildRigObjects(scene, "thotrenxe", CharacterLook::Boy, &car.transform(), kRiderOnPickup,
-                                       {0, 0, 0});
+                                       {0, 180, 0});
     GameObject& bus = AddChild(holder, "bus", kBusStart, Quat::Euler({0, 180, 0}));
     AddMesh(bus, "intro_bus");
     bus.AddComponent<Showhide>();
@@ -59,7 +59,7 @@ void BuildIntroObjects(Scene& scene) {
     controller.bus = &bus;
     controller.thotrenxe = rider.model;
     for (const Figure& f : kFigures) {
-        RigObjects figure = BuildRigObjects(scene, f.name, f.look, &figures.transform(), kFigurePlace, {0, 0, 0});
+        RigObjects figure = BuildRigObjects(scene, f.name, f.look, &figures.transform(), kFigurePlace, {0, 180, 0});
         controller.tho.push_back(figure.model);
     }
 }

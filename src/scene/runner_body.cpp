@@ -20,7 +20,7 @@ constexpr float kCapsuleRadius = 0.46f;
 constexpr float kCapsuleHeight = 1.77f;
 // The model stands one unit below the runner's origin (the step keeps it there).
 constexpr Vec3 kModelOffset{0, -1, 0};
-// Built facing the run; the menu poses turn it toward the camera.
+// Built turned toward the menu's camera; the run start turns it along the track (no turn).
 constexpr Vec3 kModelFacing{0, 180, 0};
 // "head" sits inside both the standing and the rolled capsule, so its collider never
 // touches anything the capsule does not.
@@ -81,10 +81,12 @@ BuiltCharacter BuildCharacterModel(Scene& scene, Transform* runner, const Charac
     GameObject& boards = BoardSet(scene, c.boardSet, &holder.transform());
     GameObject& magnet =
         Hidden(MeshObject(scene, c.magnet, &RigBone(rig, BoneId::HandR).transform(), kMagnetMesh));
+    // The fit offsets are world-space at the facing the model is built with.
+    const Quat unturn = Quat::Euler(kModelFacing).Conjugate();
     GameObject& left = scene.CreateObject("sneaker carrier", &RigBone(rig, BoneId::FootL).transform());
-    left.transform().SetLocalPosition(-c.leftSneakerOffset);
+    left.transform().SetLocalPosition(unturn * -c.leftSneakerOffset);
     GameObject& right = scene.CreateObject("sneaker carrier", &RigBone(rig, BoneId::FootR).transform());
-    right.transform().SetLocalPosition(-c.rightSneakerOffset);
+    right.transform().SetLocalPosition(unturn * -c.rightSneakerOffset);
     return {rig.model, &holder, &boards, &magnet, &left, &right};
 }
 

@@ -88,7 +88,6 @@ RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook 
     model.transform().SetLocalPosition(localPosition);
     model.transform().SetLocalEulerAngles(facing);
     GameObject& root = scene.CreateObject(kRootName, &model.transform());
-    root.transform().SetLocalEulerAngles({0, 180, 0});
 
     std::array<GameObject*, kBoneCount> made{};
     for (int i = 0; i < kBoneCount; ++i) {

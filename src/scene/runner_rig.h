@@ -32,8 +32,8 @@ struct RigObjects {
     GameObject* root = nullptr;   // the character's own frame, under the model
 };
 
-// `name` names the model object. The character inside faces the model's -z, so the
-// model's identity rotation shows the face to a camera in front at -z; `facing` is the
+// `name` names the model object. The character faces the model's +z, so at no turn it runs
+// along the track, and a turn of 180 shows its face to a camera behind it; `facing` is the
 // model's rotation (Euler degrees) as built.
 RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,
                            Vec3 localPosition, Vec3 facing, RigPosing posing = {});
