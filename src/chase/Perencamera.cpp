@@ -1,4 +1,5 @@
 #include "chase/Perencamera.h"
+#include "economy/managerdata.h"
 
 #include "chase/Camerafolow.h"
 #include "chase/veldemty.h"
@@ -69,7 +70,7 @@ Routine Perencamera::checkstart() {
 Routine Perencamera::delaydisball() {
     const Store* store = engine().store();
     // No tutorial finished yet: the very first run goes slower.
-    engine().time().timeScale = store && store->HasKey("hd") ? 0.8f : 0.6f;
+    engine().time().timeScale = store && store->HasKey(managerdata::kFirstRunPlayedKey) ? 0.8f : 0.6f;
     StartRoutine(folowTaget());
     UImanager::coinforuplv = 2000;
     co_await Wait(1.5f);

@@ -1,5 +1,6 @@
 #include "economy/managerdata.h"
 #include "services/ads.h"
+#include "services/veldfb.h"
 
 #include <cerrno>
 #include <climits>
@@ -50,7 +51,9 @@ std::string managerdata::WriteKey(std::string_view key, std::string_view value) 
         WriteString(key, std::string(value));
         return "";
     }
-    if (!IsIntKey(key)) return "no saved key named '" + std::string(key) + "'";
+    // The two keys the game writes directly are saved data too: scripts set up a returning player.
+    const bool direct = key == kFirstRunPlayedKey || key == kAlowGetCoinKey;
+    if (!direct && !IsIntKey(key)) return "no saved key named '" + std::string(key) + "'";
     int v = 0;
     if (!ParseInt32(value, v)) return "'" + std::string(key) + "' wants a whole number, not '" + std::string(value) + "'";
     WriteInt(key, v);

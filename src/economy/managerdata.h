@@ -15,6 +15,9 @@ class managerdata : public Behaviour {
 public:
     inline static Ref<managerdata> manager;
 
+    // Written once the first run has been played to its end (as 1); only its presence counts.
+    static constexpr const char* kFirstRunPlayedKey = "hd";
+
     // Keys and the first-run values written when they are missing.
     struct IntKey {
         std::string_view key;

@@ -141,7 +141,7 @@ Routine UImanager::Playdelay() {
     Playermuving::isplay = true;
     Playermuving::speedmuving = kRunSpeedAtStart;
     AdsWhenRunStarts(engine());
-    if (Store* store = engine().store(); !store || !store->HasKey("hd")) Show(UIHowToPlay, true);
+    if (Store* store = engine().store(); !store || !store->HasKey(managerdata::kFirstRunPlayedKey)) Show(UIHowToPlay, true);
     SetUsable(*btnitemfly, false);
     Playermuving::player->muvingtomodelonthestart();
     showitembuyflylong();

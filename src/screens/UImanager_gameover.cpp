@@ -50,8 +50,8 @@ void UImanager::Lost() {
         Write(newsoccoretxt, coinmuving);
         showthenewsocore = true;
     }
-    if (Store* store = engine().store(); store && !store->HasKey("hd")) {
-        store->SetInt("hd", 1);
+    if (Store* store = engine().store(); store && !store->HasKey(managerdata::kFirstRunPlayedKey)) {
+        store->SetInt(managerdata::kFirstRunPlayedKey, 1);
         Makesupway::isnewgame = false;
         store->Save();
     }

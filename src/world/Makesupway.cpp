@@ -1,5 +1,6 @@
 // The chunk ring, the opening layout and the choice and placement of obstacle patterns.
 #include "world/Makesupway.h"
+#include "economy/managerdata.h"
 
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -32,7 +33,7 @@ void Makesupway::Start() {
     checkshowx = kFirstGenerationLine;
     AlowlcreatecoinforFly = true;
     const Store* store = engine().store();
-    if (!store || !store->HasKey("hd")) {
+    if (!store || !store->HasKey(managerdata::kFirstRunPlayedKey)) {
         isnewgame = true;
         MapHowToPlay->SetActive(true);
     }

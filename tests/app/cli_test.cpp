@@ -102,6 +102,16 @@ TEST_F(Cli, DumpReportsTimeFieldsAndSetValues) {
     EXPECT_NE(o.out.find("\"store\":{"), std::string::npos);
 }
 
+// "hd" is the one key the game writes itself, not through a setter: a script stores it to set
+// up a returning player, whose next start lays no tutorial.
+TEST_F(Cli, StoreMarksTheFirstRunPlayed) {
+    Outcome first = Run("--headless --script '" + Write("h.txt", "frames 1\nstore hd 1\n").string() + "'");
+    ASSERT_EQ(first.status, 0) << first.out;
+    Outcome next = Run("--headless --script '" + Write("n.txt", "frames 2\ndump\n").string() + "'");
+    EXPECT_NE(next.out.find("\"hd\":1"), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find("\"Makesupway.isnewgame\":false"), std::string::npos) << next.out;
+}
+
 TEST_F(Cli, StoreWritesSavedKeysAsTheGameWould) {
     Outcome o = Run("--headless --script '" +
                     Write("s.txt", "frames 1\nstore coin 250000\nstore key 9\nstore nowcharacter \"nvgau\"\n"
