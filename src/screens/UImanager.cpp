@@ -1,5 +1,6 @@
 // Start-up, the loading bar, the main menu, the start of a run, the way home and the exit.
 #include "screens/UImanager.h"
+#include "screens/widget_helpers.h"
 
 #include <string>
 
@@ -23,6 +24,10 @@
 
 namespace sb {
 
+using screens::Show;
+using screens::ShowWidget;
+using screens::Write;
+
 namespace {
 
 constexpr const char* kHomeScene = "mainlv";  // the game scene itself
@@ -34,10 +39,6 @@ constexpr float kHeadStartOfferSeconds = 2;
 constexpr float kHeadStartShownSeconds = 3;
 constexpr float kHeadStartFromZ = 10;
 
-void Show(const Ref<GameObject>& object, bool shown) { object->SetActive(shown); }
-template <class W>
-void ShowWidget(const Ref<W>& widget, bool shown) { widget->gameObject().SetActive(shown); }
-void Write(const Ref<Text>& text, int value) { text->text = std::to_string(value); }
 
 // The head-start button and the picture on it, usable or inert together.
 void SetUsable(Button& button, bool usable) {

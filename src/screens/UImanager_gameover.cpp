@@ -1,6 +1,7 @@
 // The game over: banking the run, the 2.5 s revive offer with its key price, the revive, and
 // the way out when the offer runs out (mystery box, new-best stage or results).
 #include <string>
+#include "screens/widget_helpers.h"
 
 #include "chase/Camerafolow.h"
 #include "chase/Perencamera.h"
@@ -23,6 +24,10 @@
 
 namespace sb {
 
+using screens::Show;
+using screens::ShowWidget;
+using screens::Write;
+
 namespace {
 
 constexpr int kOfferSteps = 100;
@@ -34,8 +39,6 @@ constexpr int kOfferSecondsShown = 5;
 constexpr float kFarClipAfterOffer = 3;
 constexpr float kHoverboardBlockSeconds = 3;
 
-void Show(const Ref<GameObject>& object, bool shown) { object->SetActive(shown); }
-void Write(const Ref<Text>& text, int value) { text->text = std::to_string(value); }
 
 AdPackage* Ads(Engine& engine) {
     Services* s = engine.services();

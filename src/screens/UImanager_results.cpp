@@ -1,6 +1,7 @@
 // After the offer: the results with their count-up, the new-best stage, a new run from the
 // results and the way back to the menu without a reload.
 #include <string>
+#include "screens/widget_helpers.h"
 
 #include "chase/Perencamera.h"
 #include "chase/veldemty.h"
@@ -21,16 +22,16 @@
 
 namespace sb {
 
+using screens::Show;
+using screens::ShowWidget;
+using screens::Write;
+
 namespace {
 
 constexpr float kTimeScaleOfNewRun = 0.8f;
 constexpr float kSpeedOfNewRun = 15;
 constexpr int kPoseRepeats = 4;
 
-void Show(const Ref<GameObject>& object, bool shown) { object->SetActive(shown); }
-template <class W>
-void ShowWidget(const Ref<W>& widget, bool shown) { widget->gameObject().SetActive(shown); }
-void Write(const Ref<Text>& text, int value) { text->text = std::to_string(value); }
 
 AdPackage* Ads(Engine& engine) {
     Services* s = engine.services();
