@@ -4,7 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -20,12 +21,42 @@
 namespace sb {
 namespace {
 
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The class or struct a line opens ("class Name ..." without a ';'), or "".
+std::string OpenedClass(const std::string& line) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.find(';') != std::string::npos) return "";
+    for (const char* kw : {"class ", "struct "}) {
+        if (line.compare(start, std::strlen(kw), kw) != 0) continue;
+        size_t at = line.find_first_not_of(' ', start + std::strlen(kw));
+        size_t end = at;
+        while (end < line.size() && IsWordChar(line[end])) ++end;
+        return line.substr(at, end - at);
+    }
+    return "";
+}
+
+// The field a line declares `inline static` (either order), or "" for anything else, a
+// constant or a function among them: a constant is no shared state.
+std::string SharedFieldName(const std::string& line) {
+    size_t at = line.find("inline static");
+    if (at == std::string::npos) at = line.find("static inline");
+    if (at == std::string::npos || line.find("constexpr") != std::string::npos) return "";
+    const std::string rest = line.substr(at + 13);
+    if (rest.find_first_not_of(' ') != std::string::npos && rest.compare(rest.find_first_not_of(' '), 6, "const ") == 0)
+        return "";
+    const size_t stop = rest.find_first_of("=;{");
+    if (stop == std::string::npos || rest.find('(') < stop) return "";
+    size_t end = stop;
+    while (end > 0 && rest[end - 1] == ' ') --end;
+    size_t begin = end;
+    while (begin > 0 && IsWordChar(rest[begin - 1])) --begin;
+    return rest.substr(begin, end - begin);
+}
+
 // "Class.field" for every `inline static` declared in the game's component headers.
 std::set<std::string> DeclaredSharedFields() {
-    const std::regex classLine(R"(^\s*(?:class|struct)\s+(\w+)\b[^;]*$)");
-    const std::regex fieldLine(R"((?:inline\s+static|static\s+inline)\s+[^=;{(]*?(\w+)\s*(?:=|;|\{))");
-    // A constant is no shared state.
-    const std::regex constant(R"(\bconstexpr\b|(?:inline\s+static|static\s+inline)\s+const\b)");
     std::set<std::string> names;
     const std::filesystem::path src = SB_SOURCE_DIR;
     for (const char* dir : {"runner", "world", "chase", "economy", "screens", "sound_fx", "services"}) {
@@ -33,15 +64,35 @@ std::set<std::string> DeclaredSharedFields() {
             if (entry.path().extension() != ".h") continue;
             std::ifstream in(entry.path());
             std::string line, owner;
-            std::smatch m;
             while (std::getline(in, line)) {
-                if (std::regex_search(line, m, classLine)) owner = m[1];
-                else if (std::regex_search(line, m, fieldLine) && !std::regex_search(line, constant))
-                    names.insert(owner + "." + m[1].str());
+                if (std::string opened = OpenedClass(line); !opened.empty()) owner = opened;
+                else if (std::string field = SharedFieldName(line); !field.empty()) names.insert(owner + "." + field);
             }
         }
     }
     return names;
+}
+
+// The scan reads declarations as the headers write them.
+TEST(SharedFieldRegistry, ScanReadsDeclarationsAsWritten) {
+    struct Case {
+        const char* line;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"    inline static bool isplay = false;  // a run is live", "isplay"},
+        {"    static inline float speed{1.5f};", "speed"},
+        {"    inline static Ref<Playermuving> player;", "player"},
+        {"    inline static std::vector<int> list = {1, 2};", "list"},
+        {"    static constexpr int kMax = 3;", ""},
+        {"    inline static const int kLimit = 3;", ""},
+        {"    inline static int Count() { return 0; }", ""},
+        {"    float distance = 7;", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SharedFieldName(c.line), c.field) << c.line;
+    EXPECT_EQ(OpenedClass("class veldemty : public Behaviour {"), "veldemty");
+    EXPECT_EQ(OpenedClass("struct IntKey {"), "IntKey");
+    EXPECT_EQ(OpenedClass("class GameObject;"), "");
 }
 
 TEST(SharedFieldRegistry, EveryInlineStaticFieldIsRegistered) {
