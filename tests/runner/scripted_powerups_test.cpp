@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/managerdata.h"
+#include "platform/store.h"
 #include "runner_fixture.h"
 
 namespace sb {
@@ -50,49 +50,55 @@ protected:
     void SetUp() override {
         RunnerFixture::SetUp();
         Boot();
-        managerdata::manager->WriteKey("hd", "1");
+        // As the first game over leaves it.
+        engine().store()->SetInt("hd", 1);
+        ASSERT_TRUE(engine().store()->Save());
         ResetSharedRunState();
         StartGame();
     }
 };
 
-TEST_F(ScriptedPowerUps, AMagnetThenAJetpackThenSneakers) {
+TEST_F(ScriptedPowerUps, AMagnetSneakersAndAJetpackInTurn) {
     const std::string out = RunScript(R"(
 wait 5.3
 press btnplay
 wait 2.2
 place itemnamcham 0 0.8 5
-wait 0.8
-dump
-place itembay 0 0.8 5
 wait 0.6
 dump
-wait 3.6
-dump
-wait 11.1
-dump
-# the sneakers' flag is their timer's; a jump with it set
-place itemgiay 0 0.8 5
-wait 0.8
+place itemgiay 0 0.8 4
+wait 0.5
+# the timed flags are their timers'; a jump with the sneakers' flag set
 set Manageritem.giay true
 dump
 swipe up
 wait 0.6
 dump
+wait 1.2
+place itembay 0 0.8 5
+wait 0.6
+dump
+wait 3.6
+dump
+wait 7
+dump
 )");
     const std::vector<Sample> s = Samples(out);
     ASSERT_EQ(s.size(), 6u) << out.substr(0, 400);
+    EXPECT_TRUE(s[0].Has("\"Makesupway.isnewgame\":false")) << "the ordinary track";
     EXPECT_TRUE(s[0].Has("\"IKanimation.iklegth\":1")) << "the magnet hand is up";
-    EXPECT_TRUE(s[1].Has("\"Manageritem.baycoin\":true"));
-    EXPECT_TRUE(s[1].Has("\"IKanimation.iklegth1\":1")) << "both hands on the jetpack";
-    EXPECT_GT(s[1].y, 0.9f) << "rising";
-    EXPECT_NEAR(s[2].y, 14.9f, 1e-3f) << "cruising";
-    EXPECT_TRUE(s[2].Has("\"Manageritem.baycoin\":true"));
-    EXPECT_LT(s[3].y, 5) << "down again after the trail";
-    EXPECT_TRUE(s[3].Has("\"Manageritem.baycoin\":false"));
-    EXPECT_TRUE(s[3].Has("\"Playermuving.isplay\":true"));
-    EXPECT_TRUE(s[4].Has("\"Manageritem.giay\":true"));
-    EXPECT_GT(s[5].y, 4.5f) << "a sneakers jump goes higher than the 2.8 of a plain one";
+    EXPECT_TRUE(s[1].Has("\"Manageritem.giay\":true"));
+    EXPECT_LT(s[1].y, 2.5f) << "on the ground but for the sneakers' little bounce";
+    EXPECT_GT(s[2].y, 5.5f) << "a sneakers jump goes far above the 2.8 of a plain one";
+    EXPECT_TRUE(s[3].Has("\"Manageritem.baycoin\":true"));
+    EXPECT_TRUE(s[3].Has("\"IKanimation.iklegth1\":1")) << "both hands on the jetpack";
+    EXPECT_GT(s[3].y, 0.9f) << "rising";
+    EXPECT_NEAR(s[4].y, 14.9f, 1e-3f) << "cruising";
+    EXPECT_TRUE(s[4].Has("\"Manageritem.baycoin\":true"));
+    EXPECT_TRUE(s[4].Has("\"Manageritem.giay\":false")) << "the flight takes the sneakers' flag";
+    // The trail ends in prizes at flight height: down again, or off on the long jetpack one.
+    EXPECT_TRUE(s[5].y < 5 || s[5].Has("\"Manageritem.baylongcoin\":true")) << s[5].y;
+    EXPECT_TRUE(s[5].Has("\"Manageritem.baycoin\":false")) << "the jetpack has ended";
     EXPECT_TRUE(s[5].Has("\"Playermuving.isplay\":true"));
 }
 
