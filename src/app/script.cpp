@@ -11,7 +11,9 @@
 #include "platform/engine.h"
 #include "platform/shared_fields.h"
 #include "platform/swipe_stroke.h"
+#include "platform/scene.h"
 #include "platform/ui.h"
+#include "runner/Playermuving.h"
 
 namespace sb {
 
@@ -129,6 +131,11 @@ ScriptParse ParseScript(const std::string& text, const SharedFieldTable& fields)
             c.value = Words(line.substr(at)).size() == 1 ? w[2] : line.substr(line.find_first_not_of(" \t", at));
             FieldValue parsed;
             if (!ParseFieldValue(c.value, f->get(), parsed)) return fail("'" + c.value + "' is not a value for " + w[1]);
+        } else if (verb == "place") {
+            if (!want(4) || !ParseFloat(w[2], c.to.x) || !ParseFloat(w[3], c.to.y) || !ParseFloat(w[4], c.seconds))
+                return fail("place wants TEMPLATE X Y AHEAD");
+            c.kind = ScriptCommand::Kind::Place;
+            c.name = w[1];
         } else if (verb == "dump") {
             if (!want(0)) return fail("dump takes nothing");
             c.kind = ScriptCommand::Kind::Dump;
@@ -220,6 +227,13 @@ std::string Automation::Run(const std::vector<ScriptCommand>& commands, std::ost
                 FieldValue v;
                 ParseFieldValue(c.value, f->get(), v);
                 f->set(v);
+                break;
+            }
+            case ScriptCommand::Kind::Place: {
+                const GameObject* templ = engine_.scene().FindAny(c.name);
+                if (!templ) return "line " + std::to_string(c.line) + ": no template named '" + c.name + "'";
+                const float z = Playermuving::player ? Playermuving::player->transform().position().z : 0;
+                engine_.scene().Instantiate(*templ, Vec3{c.to.x, c.to.y, z + c.seconds}).SetActive(true);
                 break;
             }
             case ScriptCommand::Kind::Dump: out << Dump() << '\n'; break;

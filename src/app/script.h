@@ -3,6 +3,7 @@
 //   wait SECONDS | frames N | press WIDGET | press "NAME WITH SPACES" | tap X Y
 //   swipe up|down|left|right | drag X1 Y1 X2 Y2 FRAMES | doubletap | timescale VALUE
 //   set Class.field VALUE | store KEY VALUE | dump
+//   place TEMPLATE X Y AHEAD   a copy of a scene template at (X, Y, the runner's z + AHEAD)
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,14 +17,14 @@ class SharedFieldTable;
 class Store;
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Press, Tap, Swipe, Drag, DoubleTap, TimeScale, Set, Store, Dump } kind = Kind::Dump;
+    enum class Kind { Wait, Frames, Press, Tap, Swipe, Drag, DoubleTap, TimeScale, Set, Store, Place, Dump } kind = Kind::Dump;
     int line = 0;
-    float seconds = 0;  // wait; timescale's value
+    float seconds = 0;  // wait; timescale's value; place's distance ahead
     int frames = 0;     // frames; drag's moving frames
     std::string name;   // widget, field, store key or swipe direction
     std::string value;  // set, store
     Vec2 point;         // tap; drag's start
-    Vec2 to;            // drag's end
+    Vec2 to;            // drag's end; place's x and y
 };
 
 struct ScriptParse {

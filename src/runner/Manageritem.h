@@ -17,10 +17,13 @@ public:
     inline static bool box = false;  // a mystery box was picked up this run
     inline static bool usingbayitembuy = false;  // the long flight came from a bought head start
 
+    void Awake() override { DeleteAllItemWendie(); }
     void Start() override { mngitem = this; }
 
-    // Filled in by its own subsystem.
-    void DeleteAllItemWendie() {}
+    // Every flag but the box: a box picked up is still opened after the run.
+    void DeleteAllItemWendie() {
+        giay = x2coin = hutcoin = baycoin = van = baylongcoin = usingbayitembuy = false;
+    }
 };
 
 }  // namespace sb

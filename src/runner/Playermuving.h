@@ -113,15 +113,21 @@ public:
     void fixanimation();
     void Chết_Rồi();
 
-    // Power-up models.
+    // Power-ups: the looks, the flights and their ends, the board, the end of one power-up.
     void SetVan(bool value);
     void SetFLyLong(bool style);
     void ExitAllItem();
     Routine EffectWenHavaeItem();
-    // Hoverboard from the stock; arrives with the power-ups.
+    void GetGiay();
+    void GetIkmagnet();
+    Routine delaydestroiitem();
+    Routine exitdelaydestroiitem();
+    Routine delaydestroiitemlong();
+    Routine exitdelaydestroiitemlong();
     Routine delayfordestroiitemmain();
-    // The hoverboard crash; arrives with the power-ups.
-    Routine checkhaveitemvan() { co_return; }
+    void setalowvan();
+    Routine checkhaveitemvan();
+    void stopanimationitem(const std::string& nameitemanimation, const std::string& nameitem);
 
 private:
     void StartStep();
@@ -145,6 +151,17 @@ private:
     void DeathPose();
     void PickUpCoin(GameObject& coin);
     void PickUpKey(GameObject& key);
+    void PickUpPowerUp(GameObject& item);
+    void PickUpJetpack(GameObject& item);
+    void PickUpLongJetpack(GameObject& item);
+    void PickUpBoard(GameObject& item);
+    void PickupLook();
+    void ShowSneakers(bool shown);
+    void SetColliders(bool capsule, bool head);
+    // Both flights take the board off without the crash, and the long one the sneakers too.
+    void BoardOffForFlight();
+    void ModelAngles(Vec3 euler);
+    void RaiseModel(float dy);
     void FitSneakers(const std::string& character);
     void SetCapsule(bool small);
     // Animator parameters; a runner without a model keeps running without poses.
@@ -152,6 +169,9 @@ private:
     void SetGravity(Vec3 g);
     Vec3 Position() const;
     void SetPosition(Vec3 p);
+
+    // A board picked up while riding is the one the restart puts on: it takes no second board.
+    bool boardpaid_ = false;
 };
 
 }  // namespace sb

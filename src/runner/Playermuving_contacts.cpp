@@ -168,7 +168,7 @@ void Playermuving::OnTriggerEnter(Collider& other) {
     if (o.CompareTag("down")) Param("jump", true);
     if (o.CompareTag("dowleft")) SetCameraHeight(0);
     if (o.CompareTag("coin")) PickUpCoin(o);
-    if (o.CompareTag("key")) PickUpKey(o);
+    PickUpPowerUp(o);
 }
 
 void Playermuving::OnTriggerStay(Collider& other) {

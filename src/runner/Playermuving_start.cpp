@@ -117,8 +117,6 @@ void Playermuving::SetFLyLong(bool style) {
     ShowIf(baycaodai2, style);
 }
 
-Routine Playermuving::delayfordestroiitemmain() { co_return; }
-
 void Playermuving::Param(const char* name, bool value) {
     if (Animator* a = animationPlayer.get()) a->SetBool(name, value);
 }

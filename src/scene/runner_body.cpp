@@ -5,8 +5,12 @@
 #include "platform/physics_system.h"
 #include "platform/render_system.h"
 #include "platform/scene.h"
+#include "platform/animation.h"
+#include "runner/IKanimation.h"
+#include "runner/Onhaveitemgiay.h"
 #include "runner/Playermuving.h"
 #include "scene/runner_gear.h"
+#include "scene/rig_reach.h"
 #include "scene/runner_parts.h"
 #include "scene/runner_rig.h"
 
@@ -28,6 +32,12 @@ constexpr Vec3 kHeadPosition{0, -0.45f, 0};
 constexpr float kHeadRadius = 0.3f;
 constexpr Vec3 kBackGear{0, 0.17f, 0};  // chest height, where the jetpacks strap on
 constexpr float kSideCheckX = 1.25f;
+// Hand goals in the model's frame (the character faces the model's -z, its right hand at +x):
+// the magnet held up in front, and the jetpack's two grips at the chest.
+constexpr Vec3 kMagnetHold{0.32f, 1.45f, -0.5f};
+constexpr Vec3 kJetpackGripRight{0.24f, 1.1f, -0.22f};
+constexpr Vec3 kJetpackGripLeft{-0.24f, 1.1f, -0.22f};
+constexpr float kSneakerBounceRadius = 0.15f;
 
 GameObject& MeshObject(Scene& scene, const std::string& name, Transform* parent, const char* mesh,
                        Vec3 localPosition = {}) {
@@ -75,6 +85,23 @@ struct BuiltCharacter {
     GameObject* rightFoot;
 };
 
+GameObject& HandGoal(Scene& scene, const char* name, GameObject& model, Vec3 at) {
+    GameObject& goal = scene.CreateObject(name, &model.transform());
+    goal.transform().SetLocalPosition(at);
+    return goal;
+}
+
+// Each model reaches with its own hands; the one shown registers when first active.
+void AddHands(Scene& scene, const RigObjects& rig) {
+    Animator& anim = *rig.model->GetComponent<Animator>();
+    anim.solveIK = MakeArmReach(rig);
+    IKanimation& hands = rig.model->AddComponent<IKanimation>();
+    hands.animationPlayer = &anim;
+    hands.positionmangnetl = &HandGoal(scene, "positionmangnetl", *rig.model, kMagnetHold);
+    hands.positionRighHand = &HandGoal(scene, "positionRighHand", *rig.model, kJetpackGripRight);
+    hands.positionLeftHand = &HandGoal(scene, "positionLeftHand", *rig.model, kJetpackGripLeft);
+}
+
 BuiltCharacter BuildCharacterModel(Scene& scene, Transform* runner, const CharacterSetup& c) {
     RigObjects rig = BuildRigObjects(scene, c.name, c.look, runner, kModelOffset, kModelFacing);
     GameObject& holder = Hidden(scene.CreateObject(c.boardHolder, &rig.root->transform()));
@@ -87,6 +114,7 @@ BuiltCharacter BuildCharacterModel(Scene& scene, Transform* runner, const Charac
     left.transform().SetLocalPosition(unturn * -c.leftSneakerOffset);
     GameObject& right = scene.CreateObject("sneaker carrier", &RigBone(rig, BoneId::FootR).transform());
     right.transform().SetLocalPosition(unturn * -c.rightSneakerOffset);
+    AddHands(scene, rig);
     return {rig.model, &holder, &boards, &magnet, &left, &right};
 }
 
@@ -147,6 +175,11 @@ GameObject& BuildRunner(Scene& scene) {
     pm.baycaodai2 = &Hidden(MeshObject(scene, "baycaodai2", self, kFlameMesh, kBackGear + Vec3{0.13f, 0, -0.3f}));
     pm.giayleft = &Hidden(MeshObject(scene, "giayleft", self, kSneakerMesh));
     pm.giayrigh = &Hidden(MeshObject(scene, "giayrigh", self, kSneakerMesh));
+    pm.giayrigh->tag = "giay";
+    SphereCollider& bounce = pm.giayrigh->AddComponent<SphereCollider>();
+    bounce.SetRadius(kSneakerBounceRadius);
+    bounce.SetTrigger(true);
+    pm.giayrigh->AddComponent<Onhaveitemgiay>();
 
     GameObject& rightCheck = scene.CreateObject("Rightcheck", self);
     rightCheck.transform().SetLocalPosition({kSideCheckX, 0, 0});

@@ -1,6 +1,7 @@
 #include "scene/runner_objects.h"
 
 #include "economy/managerdata.h"
+#include "runner/Manageritem.h"
 #include "platform/scene.h"
 #include "runner/SwipeControls.h"
 #include "runner/input.h"
@@ -19,6 +20,7 @@ void RegisterRunnerAssets(Engine& engine) {
 void BuildRunnerObjects(Scene& scene) {
     // Saved progress first: everything after it may read the store in its set-up.
     scene.CreateObject("managerdata").AddComponent<managerdata>();
+    scene.CreateObject("Manageritem").AddComponent<Manageritem>();
     BuildRunner(scene);
     BuildSoundManager(scene);
     GameObject& touch = scene.CreateObject("input");

@@ -167,6 +167,11 @@ public:
     void DelayForLogin();
 
     // Filled in by its own subsystem.
+    Routine delayslideritemgiay() { co_return; }
+    Routine delayslideritemhut() { co_return; }
+    Routine delayslideritemx2() { co_return; }
+    Routine delayslideritem() { co_return; }
+    Routine delayslideritembay() { co_return; }
     void DeleteAllSlider() {}
     void openbox() {}
     void OnOpenFlyAgain() {}

@@ -5,8 +5,14 @@
 
 namespace sb {
 
-void StartFlightEnd(Playermuving&) { LogLine("runner passed the jetpack trail's end: the flight ends"); }
+void StartFlightEnd(Playermuving& runner) {
+    LogLine("runner passed the jetpack trail's end: the flight ends");
+    runner.StartRoutine(runner.exitdelaydestroiitem());
+}
 
-void StartLongFlightEnd(Playermuving&) { LogLine("runner passed the long trail's end: the long flight ends"); }
+void StartLongFlightEnd(Playermuving& runner) {
+    LogLine("runner passed the long trail's end: the long flight ends");
+    runner.StartRoutine(runner.exitdelaydestroiitemlong());
+}
 
 }  // namespace sb

@@ -1,7 +1,6 @@
 #pragma once
-// The runner's side of a jetpack flight's end, told when the runner has passed the end marker of
-// the flight's coin trail. The flight itself belongs to the runner's power-ups; until they exist
-// these only note the moment in the debug log.
+// The runner's side of a jetpack flight's end, told when the runner has collected or passed the
+// end marker of the flight's coin trail.
 namespace sb {
 
 class Playermuving;

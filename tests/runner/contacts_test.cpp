@@ -200,6 +200,12 @@ TEST_P(ProtectedSideHit, NoStrikeOnAHoverboardOrDuringAFlight) {
     Hit("thanhchan");
     EXPECT_FALSE(Struck());
     EXPECT_EQ(veldemty::die, 0);
+    // The board takes the hit: the run stands still until the push-back makes it live again.
+    if (GetParam().van) {
+        EXPECT_FALSE(Playermuving::isplay);
+        RunSeconds(1.5f);
+        EXPECT_FALSE(Manageritem::van);
+    }
     EXPECT_TRUE(Playermuving::isplay);
 }
 
