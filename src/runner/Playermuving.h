@@ -123,6 +123,13 @@ public:
     // The hoverboard crash; arrives with the power-ups.
     Routine checkhaveitemvan() { co_return; }
 
+    // Filled in by its own subsystem.
+    void GetGiay() {}
+    void GetIkmagnet() {}
+    void setalowvan() {}
+    Routine exitdelaydestroiitemlong() { co_return; }
+    void stopanimationitem(const std::string&, const std::string&) {}
+
 private:
     void StartStep();
     void LiveStep();
