@@ -28,9 +28,10 @@ constexpr float kFaceWidth = 7.6f;
 constexpr float kFaceBottom = kFloorTop + 0.06f;
 constexpr float kFaceTop = 22;
 constexpr float kFaceDepth = 4;
-// Where the faces ride, along z from the runner.
-constexpr float kCullAhead = 120, kCullBehind = -16;
-constexpr float kShowAhead = 230, kShowBehind = -26;
+// Where the faces ride, along z from the runner. Far enough behind that a moving train that has
+// passed the runner still drives its whole way and goes home.
+constexpr float kCullAhead = 120, kCullBehind = -80;
+constexpr float kShowAhead = 230, kShowBehind = -90;
 // The blast zone reaches from just ahead of the runner to a few car lengths on.
 constexpr float kBlastNear = 2, kBlastFar = 26, kBlastHeight = 9;
 
