@@ -281,7 +281,7 @@ TEST_F(CullingTest, LongRunStaysBounded) {
     Playermuving::isplay = true;
     CarryRunner(60 * 60, 15);
     const size_t afterOneMinute = scene().objectCount();
-    CarryRunner(5 * 60 * 60, 15);
+    CarryRunner(8 * 60 * 60, 15);
     EXPECT_LE(scene().objectCount(), afterOneMinute + 40) << "power-ups do not pile up";
     Playermuving::isplay = false;
 }
