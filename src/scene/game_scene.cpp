@@ -6,6 +6,7 @@
 #include "platform/shared_fields.h"
 #include "scene/camera_objects.h"
 #include "scene/chaser_objects.h"
+#include "scene/culling_objects.h"
 #include "scene/demo_scene.h"
 #include "scene/effect_objects.h"
 #include "scene/runner_objects.h"
@@ -21,6 +22,7 @@ namespace {
 void BuildMainScene(Scene& scene) {
     BuildTrackObjects(scene);
     BuildRunnerObjects(scene);
+    BuildCullingObjects(scene);
     BuildCameraObjects(scene);
     BuildEffectObjects(scene);
     BuildChaserObjects(scene);
@@ -34,6 +36,7 @@ void RegisterGameContent(Engine& engine, SharedFieldTable& fields) {
     ListSharedFields(fields);
     AddGameSprites(engine.sprites());
     RegisterTrackAssets(engine);
+    RegisterCullingAssets(engine);
     RegisterRunnerAssets(engine);
     RegisterCameraAssets(engine);
     RegisterEffectAssets(engine);

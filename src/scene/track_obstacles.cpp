@@ -13,6 +13,7 @@
 #include "scene/track_parts.h"
 #include "scene/track_templates.h"
 #include "world/Shipmuving.h"
+#include "world/veldCotdien.h"
 
 namespace sb {
 
@@ -121,6 +122,7 @@ GameObject& PowerPoles(Scene& scene) {
     AddMesh(AddChild(root, "model", {0, foot, 0}), track_mesh::kPole);
     AddMesh(AddChild(root, "cd", {0, foot + kPoleLampHeight, 0}), track_mesh::kPoleLamp);
     AddBoxChild(root, "pole", "shipnotdie", {0, foot + kPoleHeight * 0.5f, 0}, {kPoleThickness, kPoleHeight, kPoleThickness});
+    root.AddComponent<veldCotdien>();
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "scene/track_templates.h"
 #include "world/Chekdestroi.h"
 #include "world/coin.h"
+#include "world/veldIntheitem.h"
 
 namespace sb {
 
@@ -48,6 +49,8 @@ Blueprint PickupBlueprint(const char* tag, const char* mesh, Color halo) {
         GameObject& con = AddChild(root, "conitem", {}, spinAxisUp);
         AddMesh(AddChild(con, "model", {}, standUp), mesh);
         AddMesh(AddChild(con, "halo", {}, standUp), track_mesh::kPickupHalo, halo);
+        // Woken by the culling volume as it comes into range.
+        root.AddComponent<veldIntheitem>().SetEnabled(false);
         return root;
     };
 }

@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "scene/ui_kit.h"
 #include "scene/ui_parts.h"
+#include "screens/TimerBarStack.h"
 #include "screens/UImanager.h"
 #include "screens/inthepanelpause.h"
 
@@ -21,16 +22,24 @@ struct TimerBar {
     const char* panel;
     const char* bar;
     const char* sprite;
+    Color fill;
     Ref<GameObject> UImanager::*panelField;
     Ref<Slider> UImanager::*barField;
 };
 
+// Shown timers stack from just under the pause button, one row each, in this order.
+constexpr float kTimerTop = -112;
+constexpr float kTimerStep = 58;
+constexpr Vec2 kTimerPanelSize{232, 50};
+constexpr float kTimerIcon = 42;
+constexpr Vec2 kTimerBarSize{154, 18};
+
 constexpr TimerBar kTimerBars[] = {
-    {"panelslidervan", "timeriteam", "hoverboard", &UImanager::panelslidervan, &UImanager::timeriteam},
-    {"panelsliderhut", "timeriteamhut", "magnet", &UImanager::panelsliderhut, &UImanager::timeriteamhut},
-    {"panelsliderx2", "timeriteamx2", "double_coins", &UImanager::panelsliderx2, &UImanager::timeriteamx2},
-    {"panelslidergiay", "timeriteamgiay", "sneakers", &UImanager::panelslidergiay, &UImanager::timeriteamgiay},
-    {"panelsliderbay", "timeriteambay", "jetpack", &UImanager::panelsliderbay, &UImanager::timeriteambay},
+    {"panelslidervan", "timeriteam", "hoverboard", kCyan, &UImanager::panelslidervan, &UImanager::timeriteam},
+    {"panelsliderhut", "timeriteamhut", "magnet", kRed, &UImanager::panelsliderhut, &UImanager::timeriteamhut},
+    {"panelsliderx2", "timeriteamx2", "double_coins", kGold, &UImanager::panelsliderx2, &UImanager::timeriteamx2},
+    {"panelslidergiay", "timeriteamgiay", "sneakers", kGreen, &UImanager::panelslidergiay, &UImanager::timeriteamgiay},
+    {"panelsliderbay", "timeriteambay", "jetpack", kOrange, &UImanager::panelsliderbay, &UImanager::timeriteambay},
 };
 
 }  // namespace
@@ -61,16 +70,25 @@ void BuildHud(UiBuild& b) {
     Icon(s, pause.gameObject().transform(), "BtnPauseicon", "pause", {{0.5f, 0.5f}, {0, 0}, {48, 48}});
     ui.BtnPause = &pause.gameObject();
 
-    float y = -110;
+    auto& stack = hud.AddComponent<TimerBarStack>();
+    stack.top = kTimerTop;
+    stack.step = kTimerStep;
+    float y = kTimerTop;
     for (const TimerBar& t : kTimerBars) {
-        GameObject& panel = Card(s, h, t.panel, {{0, 1}, {18, y}, {210, 46}, {0, 1}}, kInkSoft, 23);
-        Icon(s, panel.transform(), std::string(t.panel) + "icon", t.sprite, {{0, 0.5f}, {25, 0}, {38, 38}});
-        Slider& bar = Bar(s, panel.transform(), t.bar, {{0, 0.5f}, {52, 0}, {144, 16}, {0, 0.5f}}, 1, kGold);
+        GameObject& panel = Card(s, h, t.panel, {{0, 1}, {18, y}, kTimerPanelSize, {0, 1}}, kInkSoft,
+                                 kTimerPanelSize.y * 0.5f);
+        // The icon sits on a disc of the bar's colour, so each timer reads at a glance.
+        GameObject& disc = Card(s, panel.transform(), std::string(t.panel) + "disc",
+                                {{0, 0.5f}, {4, 0}, {kTimerPanelSize.y - 8, kTimerPanelSize.y - 8}, {0, 0.5f}},
+                                Color(t.fill.r, t.fill.g, t.fill.b, 0.35f), (kTimerPanelSize.y - 8) * 0.5f);
+        Icon(s, disc.transform(), std::string(t.panel) + "icon", t.sprite, {{0.5f, 0.5f}, {0, 0}, {kTimerIcon, kTimerIcon}});
+        Slider& bar = Bar(s, panel.transform(), t.bar, {{1, 0.5f}, {-16, 0}, kTimerBarSize, {1, 0.5f}}, 1, t.fill);
         bar.value = 1;
         panel.SetActive(false);
         ui.*t.panelField = &panel;
         ui.*t.barField = &bar;
-        y -= 54;
+        stack.panels.push_back(&panel);
+        y -= kTimerStep;
     }
 
     GameObject& item = s.CreateObject("panelshowitem", &h);

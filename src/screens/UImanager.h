@@ -166,13 +166,17 @@ public:
     void SetImgAvatarFB(Image*) {}
     void DelayForLogin();
 
+    // Power-up timers (UImanager_timers.cpp): each fills its bar while the power-up lasts,
+    // keeps the flag set and ends the power-up when the bar is full.
+    Routine delayslideritemgiay();
+    Routine delayslideritemhut();
+    Routine delayslideritemx2();
+    Routine delayslideritem();
+    Routine delayslideritembay();
+    int Getvalueslider(int value) const;
+    void DeleteAllSlider();
+
     // Filled in by its own subsystem.
-    Routine delayslideritemgiay() { co_return; }
-    Routine delayslideritemhut() { co_return; }
-    Routine delayslideritemx2() { co_return; }
-    Routine delayslideritem() { co_return; }
-    Routine delayslideritembay() { co_return; }
-    void DeleteAllSlider() {}
     void openbox() {}
     void OnOpenFlyAgain() {}
 

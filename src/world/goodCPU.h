@@ -6,14 +6,18 @@
 
 namespace sb {
 
+class Collider;
+
 class goodCPU : public Behaviour {
 public:
     inline static Ref<goodCPU> intance;
 
     void Start() override { intance = this; }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
-    // Filled in by its own subsystem.
-    void GetStartrotay(bool) {}
+    // Switches the volume's trigger box on or off.
+    void GetStartrotay(bool on);
 };
 
 }  // namespace sb
