@@ -123,6 +123,9 @@ public:
     // The hoverboard crash; arrives with the power-ups.
     Routine checkhaveitemvan() { co_return; }
 
+    // Filled in by its own subsystem.
+    Routine delaydestroiitemlong() { co_return; }
+
 private:
     void StartStep();
     void LiveStep();
