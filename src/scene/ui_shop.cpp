@@ -89,10 +89,8 @@ BuiltCard BuildCard(Scene& s, Transform& page, UImanager& ui, const CardSpec& c,
 
     BuiltCard built{&t, nullptr};
     if (c.upgrade) {
-        Slider& bar = Bar(s, t, "Slider", {{0, 0.5f}, {94, -18}, {170, 14}, {0, 0.5f}}, 6, kGold);
+        Slider& bar = Bar(s, t, "Slider", {{0, 0.5f}, {94, -18}, {210, 14}, {0, 0.5f}}, 6, kGold);
         bar.trackColor = Color(1, 1, 1, 0.16f);
-        Label(s, t, std::string(c.name) + "longer", "lasts longer", {{0, 0.5f}, {272, -18}, {90, 24}, {0, 0.5f}}, 15,
-              Color(1, 1, 1, 0.55f), TextAlign::Left);
     } else {
         built.line = &Label(s, t, std::string(c.name) + "line", "", {{0, 0.5f}, {94, -18}, {220, 28}, {0, 0.5f}}, 20,
                             kCream, TextAlign::Left);

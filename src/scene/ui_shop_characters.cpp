@@ -22,7 +22,8 @@ using namespace ui;
 
 constexpr float kSpacing = 170;      // canvas pixels between pictures on the strip
 constexpr float kPicture = 124;      // a picture's halo at rest
-constexpr float kStripY = 330;       // the strip's centre above the bottom
+constexpr float kStripY = 300;       // the strip's centre above the bottom
+constexpr float kStageY = -330;      // the preview's centre below the top
 
 struct Look {
     const char* name;
@@ -56,7 +57,7 @@ void BuildPicture(Scene& s, Transform& content, Canvatbuyshop& shop, const Look&
     halo.anchoredPosition = {float(index - 1) * kSpacing, 10};
     halo.size = {kPicture, kPicture};
     halo.sprite = s.engine().sprites().Find("circle");
-    halo.color = Color(kGold.r, kGold.g, kGold.b, 0.45f);
+    halo.color = Color(1, 1, 1, 0.22f);
     Transform& t = pic.transform();
     Icon(s, t, std::string(l.name) + "disc", "circle", {{0.5f, 0.5f}, {0, 0}, {112, 112}}, l.color);
     GameObject& spin = Holder(s, t, "item", {{0.5f, 0.5f}, {0, 0}, {112, 112}});
@@ -90,19 +91,19 @@ GameObject& BuildPane(Scene& s, Transform& strip, Canvatbuyshop& shop, const std
 
 void BuildPreviews(Scene& s, Transform& stage, Canvatbuyshop& shop) {
     GameObject& people = Holder(s, stage, "playeritemCharacter", {{0.5f, 0.5f}, {0, 0}, {300, 300}});
-    BuildPortraits(s, people.transform(), 250);
+    BuildPortraits(s, people.transform(), 220);
     for (const Look& l : kCharacters)
         if (GameObject* face = people.FindChild(l.name))
-            Label(s, face->transform(), std::string(l.name) + "name", l.shown, {{0.5f, 0.5f}, {0, -168}, {300, 56}}, 46,
+            Label(s, face->transform(), std::string(l.name) + "name", l.shown, {{0.5f, 0.5f}, {0, -146}, {300, 56}}, 44,
                   kWhite)
                 .bold = true;
     shop.playeritemCharacter = &people;
     GameObject& boards = Holder(s, stage, "playeritem", {{0.5f, 0.5f}, {0, 0}, {300, 300}});
     for (const Look& l : kBoards) {
         GameObject& b = Holder(s, boards.transform(), l.name, {{0.5f, 0.5f}, {0, 0}, {300, 300}});
-        Icon(s, b.transform(), std::string(l.name) + "glow", "circle", {{0.5f, 0.5f}, {0, 0}, {250, 250}}, l.color);
-        Icon(s, b.transform(), std::string(l.name) + "big", "hoverboard", {{0.5f, 0.5f}, {0, 0}, {210, 210}});
-        Label(s, b.transform(), std::string(l.name) + "name", l.shown, {{0.5f, 0.5f}, {0, -168}, {300, 56}}, 46, kWhite)
+        Icon(s, b.transform(), std::string(l.name) + "glow", "circle", {{0.5f, 0.5f}, {0, 0}, {220, 220}}, l.color);
+        Icon(s, b.transform(), std::string(l.name) + "big", "hoverboard", {{0.5f, 0.5f}, {0, 0}, {180, 180}});
+        Label(s, b.transform(), std::string(l.name) + "name", l.shown, {{0.5f, 0.5f}, {0, -146}, {300, 56}}, 44, kWhite)
             .bold = true;
     }
     boards.SetActive(false);
@@ -123,7 +124,7 @@ Text& Pill(Scene& s, Transform& parent, const std::string& name, const std::stri
 void BuildCharacterShop(UiBuild& b) {
     Scene& s = b.scene;
     UImanager& ui = b.ui;
-    GameObject& screen = Layer(s, b.root, "Canvatbuyshop", Color::Hex(0x10294f, 0.97f));
+    GameObject& screen = Layer(s, b.root, "Canvatbuyshop", Color::Hex(0x10294f));
     screen.GetComponent<Panel>()->blocksPointer = true;
     Transform& t = screen.transform();
     Canvatbuyshop& shop = screen.AddComponent<Canvatbuyshop>();
@@ -149,13 +150,13 @@ void BuildCharacterShop(UiBuild& b) {
     boardsLook.characters = false;
 
     // The stage: a spotlight and the preview on it.
-    Icon(s, t, "buyshopspot", "circle", {{0.5f, 1}, {0, -380}, {380, 380}}, Color::Hex(0x2f86e8, 0.22f));
-    Icon(s, t, "buyshopspotin", "circle", {{0.5f, 1}, {0, -380}, {300, 300}}, Color::Hex(0x2f86e8, 0.22f));
-    GameObject& stage = Holder(s, t, "buyshopstage", {{0.5f, 1}, {0, -380}, {300, 300}});
+    Icon(s, t, "buyshopspot", "circle", {{0.5f, 1}, {0, kStageY}, {360, 360}}, Color::Hex(0x2f86e8, 0.22f));
+    Icon(s, t, "buyshopspotin", "circle", {{0.5f, 1}, {0, kStageY}, {280, 280}}, Color::Hex(0x2f86e8, 0.22f));
+    GameObject& stage = Holder(s, t, "buyshopstage", {{0.5f, 1}, {0, kStageY}, {300, 300}});
     BuildPreviews(s, stage.transform(), shop);
 
     // The strip with its check point in the middle.
-    GameObject& band = Card(s, t, "buyshopband", {{0.5f, 0}, {0, kStripY}, {560, 230}}, Color::Hex(0x0a1020, 0.5f), 0);
+    GameObject& band = Card(s, t, "buyshopband", {{0.5f, 0}, {0, kStripY}, {560, 240}}, Color::Hex(0x0a1020, 0.5f), 0);
     (void)band;
     GameObject& all = Holder(s, t, "panebuyall", {{0.5f, 0}, {0, kStripY}, {540, 230}});
     ScrollStrip& strip = all.AddComponent<ScrollStrip>();
@@ -173,11 +174,11 @@ void BuildCharacterShop(UiBuild& b) {
     shop.panebuyvan = &boardPane;
     shop.tranformlistcharacter = &characterPane;
     shop.tranformlist = &boardPane;
-    Icon(s, t, "buyshopmarker", "arrow_up", {{0.5f, 0}, {0, kStripY - 128}, {36, 36}}, kGold);
-    Label(s, t, "buyshophint", "Swipe to browse", {{0.5f, 0}, {0, kStripY + 138}, {300, 30}}, 20,
+    Icon(s, t, "buyshopmarker", "arrow_up", {{0.5f, 0}, {0, kStripY - 106}, {30, 30}}, kGold);
+    Label(s, t, "buyshophint", "Swipe to browse", {{0.5f, 0}, {0, kStripY + 134}, {300, 24}}, 18,
           Color(1, 1, 1, 0.7f));
 
-    Button& action = TextButton(s, t, "btnbuyshopaction", "", {{0.5f, 0}, {0, 120}, {320, 96}}, kGreen, 0,
+    Button& action = TextButton(s, t, "btnbuyshopaction", "", {{0.5f, 0}, {0, 104}, {320, 96}}, kGreen, 0,
                                 [owner] { owner->ClicBuyvan(); });
     Transform& at = action.gameObject().transform();
     Image& coin = Icon(s, at, "costcoin", "coin", {{0.5f, 0.5f}, {-92, 0}, {46, 46}});
