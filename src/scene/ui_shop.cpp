@@ -194,7 +194,7 @@ void BuildBuyBoardPopup(Scene& s, Transform& root, UImanager& ui) {
     GameObject& layer = Layer(s, root, "showbuyvaninthemain", kDim);
     layer.GetComponent<Panel>()->blocksPointer = true;
     ui.showbuyvaninthemain = &layer;
-    GameObject& cardObject = Card(s, layer.transform(), "showbuyvancard", {{0.5f, 0.5f}, {0, 0}, {440, 500}}, kInk, 36);
+    GameObject& cardObject = Card(s, layer.transform(), "showbuyvancard", {{0.5f, 0.5f}, {0, 0}, {440, 550}}, kInk, 36);
     cardObject.AddComponent<SlideIn>().from = {0, -160};
     Transform& c = cardObject.transform();
     Label(s, c, "showbuyvantitle", "HOVERBOARD", {{0.5f, 1}, {0, -58}, {420, 64}}, 46, kGold).bold = true;

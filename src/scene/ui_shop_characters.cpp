@@ -202,7 +202,8 @@ void BuildCharacterShop(UiBuild& b) {
                               });
     Transform& ot = open.gameObject().transform();
     GameObject& face = Holder(s, ot, "btnopenbuyshopface", {{0, 0.5f}, {38, 0}, {48, 48}});
-    OneFace(s, face.transform(), "nvgirl", 48);
+    BuildPortraits(s, face.transform(), 48);
+    face.AddComponent<SelectedLook>();
     Label(s, ot, "btnopenbuyshopword", "CHARACTERS", {{0.5f, 0.5f}, {20, 0}, {220, 50}}, 28).bold = true;
 
     screen.SetActive(false);

@@ -74,4 +74,11 @@ void TabLook::Update() {
     button->pressedTint = Color(tint.r * 0.8f, tint.g * 0.8f, tint.b * 0.8f, 1);
 }
 
+void SelectedLook::Update() {
+    Store* store = engine().store();
+    if (!store) return;
+    const std::string selected = store->GetString(key, "");
+    for (Transform* c : transform().children()) c->gameObject().SetActive(c->gameObject().name == selected);
+}
+
 }  // namespace sb

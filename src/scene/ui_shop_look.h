@@ -61,4 +61,11 @@ public:
     void Update() override;
 };
 
+// Shows the one child named as the saved selection under `key` ("nowcharacter").
+class SelectedLook : public Behaviour {
+public:
+    std::string key = "nowcharacter";
+    void Update() override;
+};
+
 }  // namespace sb
