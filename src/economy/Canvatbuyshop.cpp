@@ -123,6 +123,8 @@ GameObject* Canvatbuyshop::ActiveContent() const {
 void Canvatbuyshop::CheckiteminTheList() {
     if (!Objectcheck) return;
     const Vec2 check = Centre(*Objectcheck);
+    // Between two pictures nothing is current, so the button never acts on one that has left.
+    bettent = nullptr;
     for (const Ref<Image>& picture : Pictures()) {
         if (!picture) continue;
         GameObject& object = picture->gameObject();

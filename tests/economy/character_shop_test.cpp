@@ -140,6 +140,25 @@ TEST_F(CharacterShop, TheButtonActsOnTheCurrentItemNeverOnItsText) {
     EXPECT_EQ(managerdata::manager->Getvanuser(), "vancamap");
 }
 
+TEST_F(CharacterShop, WhileTheStripMovesToATappedPictureTheButtonBuysNothing) {
+    Boot();
+    SetKey("coin", "200000");
+    SetKey("nvgirl", "0");  // the girl at the check point is for sale too
+    Open();
+    ASSERT_EQ(Cost(), "75000");
+    ASSERT_TRUE(Press("nvgau"));
+    EXPECT_EQ(Cost(), "66000");
+    RunFrames(2);  // on its way: neither picture is at the check point
+    ASSERT_EQ(Current(), "<none>");
+    ASSERT_TRUE(Press("btnbuyshopaction"));
+    EXPECT_EQ(Int("coin"), 200000);
+    EXPECT_EQ(Int("nvgirl"), 0);
+    Settle();
+    ASSERT_TRUE(Press("btnbuyshopaction"));
+    EXPECT_EQ(Int("coin"), 200000 - 66000);
+    EXPECT_EQ(Int("nvgau"), 1);
+}
+
 TEST_F(CharacterShop, TheCurrentPictureSpinsAndTheOthersStandStill) {
     Boot();
     Open();
