@@ -95,10 +95,20 @@ void managerdata::Save() {
     if (Store* s = store()) s->Save();
 }
 
+void managerdata::SaveUnlessHeld() {
+    if (heldSaves_ == 0) Save();
+}
+
+managerdata::OnePurchase::OnePurchase(managerdata& data) : data_(data) { ++data_.heldSaves_; }
+
+managerdata::OnePurchase::~OnePurchase() {
+    if (--data_.heldSaves_ == 0) data_.Save();
+}
+
 void managerdata::WriteInt(std::string_view key, int value) {
     if (Store* s = store()) {
         s->SetInt(key, value);
-        s->Save();
+        SaveUnlessHeld();
     }
 }
 
@@ -107,7 +117,7 @@ void managerdata::AddTo(std::string_view key, int delta) { WriteInt(key, ReadInt
 void managerdata::WriteString(std::string_view key, const std::string& value) {
     if (Store* s = store()) {
         s->SetString(key, value);
-        s->Save();
+        SaveUnlessHeld();
     }
 }
 

@@ -80,12 +80,28 @@ public:
     // wrong, an unknown key or a value of the wrong type, or "" when written.
     std::string WriteKey(std::string_view key, std::string_view value);
 
+    // While one lives, the setters only write and the store is saved once when the last one
+    // ends: a purchase's coins and its goods land on disk together or not at all.
+    class OnePurchase {
+    public:
+        explicit OnePurchase(managerdata& data);
+        ~OnePurchase();
+        OnePurchase(const OnePurchase&) = delete;
+        OnePurchase& operator=(const OnePurchase&) = delete;
+
+    private:
+        managerdata& data_;
+    };
+
 private:
+    int heldSaves_ = 0;  // purchases under way; their setters leave the save to the purchase
+
     Store* store() const;
     int ReadInt(std::string_view key) const;
     std::string ReadString(std::string_view key) const;
     bool Has(std::string_view key) const;
     void Save();
+    void SaveUnlessHeld();
     void WriteInt(std::string_view key, int value);
     void AddTo(std::string_view key, int delta);
     void WriteString(std::string_view key, const std::string& value);

@@ -136,12 +136,8 @@ void BuildMainMenu(UiBuild& b) {
         .bold = true;
     ui.btnplay = &play;
 
-    Button& shop = RowButton(s, m, "btnopenshopinthemain", "shop", "SHOP", -189, kBlue, [flow] {
-        flow->shoppanel->SetActive(true);
-    });
-    Button& boards = RowButton(s, m, "btnbuyvan", "hoverboard", "BOARDS", -63, kOrange, [flow] {
-        flow->showbuyvaninthemain->SetActive(true);
-    });
+    Button& shop = RowButton(s, m, "btnopenshopinthemain", "shop", "SHOP", -189, kBlue, [flow] { flow->onpenshop(); });
+    Button& boards = RowButton(s, m, "btnbuyvan", "hoverboard", "BOARDS", -63, kOrange, [flow] { flow->openbuyvan(); });
     GameObject& badge = Card(s, boards.gameObject().transform(), "showvan1badge", {{1, 1}, {-8, -8}, {44, 34}},
                              kRed, 17);
     ui.showvan1 = &Label(s, badge.transform(), "showvan1", "0", {{0.5f, 0.5f}, {0, 0}, {44, 34}}, 22);

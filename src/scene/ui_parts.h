@@ -23,7 +23,11 @@ inthepanelpause& BuildPausePanel(UiBuild& b);
 void BuildSettingsPanel(UiBuild& b);
 // The tutorial's hint overlay, the revive offer, the results and the new-best stage.
 void BuildGameOverPanels(UiBuild& b);
-// Panels whose flows come later: mystery box, shop, the buy-hoverboard popup.
+// Panels whose flows come later: the mystery box, then the shop panels.
 void BuildLaterPanels(UiBuild& b);
+// The shop with its cards and the main menu's hoverboard popup.
+void BuildShopPanels(UiBuild& b);
+// The character and board shop, and the menu button that opens it.
+void BuildCharacterShop(UiBuild& b);
 
 }  // namespace sb

@@ -15,6 +15,7 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
+class managerdata;
 class Slider;
 class Text;
 
@@ -160,6 +161,34 @@ public:
     void showitembuyflylong();
     Routine timerforshowbtnitem();
 
+    // The shop: upgrades and consumables, the main menu's hoverboard popup, the head start.
+    void onpenshop();
+    void onpenshopEarm();
+    void CloseShop();
+    void loaditem();
+    void loadatherimg(Image& img, int valuelv, int valueprice);
+    void ClicItemJetpack();
+    void ClicItemSuperSneakers();
+    void ClicItemSuperMagnet();
+    void ClicItemX2();
+    void OpenBigMenuHoverboard();
+    void OpenBigMenuMysteryBox();
+    void OpenBigMenuHeadstart();
+    void setanimation(Image& animation);
+    void BuyitemJetpack();
+    void BuyitemSuperSneakers();
+    void BuyitemSuperMagnet();
+    void BuyitemX2();
+    void ClicBuyHoverboardInShop();
+    void ClicBuyMysteryBox();
+    void ClicBuyHesdstart();
+    void openbuyvan();
+    void clicthebtnbuyvan();
+    void closebuyvan();
+    void ClicOnFly();
+    Routine GetFlyItem();
+    void OnOpenFlyAgain();
+
     // Sign-in and video hooks (services/UImanager_signin.cpp): they do nothing.
     void Getcoinvideo() {}
     void SetImageAvatarFAb() {}
@@ -178,7 +207,6 @@ public:
 
     // Filled in by its own subsystem.
     void openbox() {}
-    void OnOpenFlyAgain() {}
 
 private:
     void SoundLabel();
@@ -189,6 +217,9 @@ private:
     void OfferRunsOut();
     void ClearRunCounters();
     bool GameOverKeys(bool main);
+    // The shop: one upgrade level bought as one save; the keys and coins on its top bar.
+    void BuyUpgrade(int (managerdata::*level)() const, void (managerdata::*add)(int), const Ref<Image>& card);
+    void ShopBalances();
 };
 
 }  // namespace sb
