@@ -129,9 +129,6 @@ public:
     Routine checkhaveitemvan();
     void stopanimationitem(const std::string& nameitemanimation, const std::string& nameitem);
 
-    // Filled in by its own subsystem.
-    Routine delaydestroiitemlong() { co_return; }
-
 private:
     void StartStep();
     void LiveStep();
