@@ -39,15 +39,6 @@ Button& CloseButton(Scene& s, Transform& card, const std::string& name, Ref<Game
                       [layer] { layer->SetActive(false); });
 }
 
-void BuildMysteryBox(Scene& s, Transform& root, UImanager& ui) {
-    Transform& c = Modal(s, root, "panelbox", "MYSTERY BOX", {420, 480}, ui.panelbox);
-    Icon(s, c, "panelboxicon", "mystery_box", {{0.5f, 1}, {0, -190}, {150, 150}});
-    ui.yourrandumitembox = &Label(s, c, "yourrandumitembox", "", {{0.5f, 1}, {0, -300}, {380, 50}}, 36, kWhite);
-    ui.showtexbox = &Label(s, c, "showtexbox", "", {{0.5f, 1}, {0, -350}, {380, 40}}, 26, kCream);
-    ui.showieffcts = &s.CreateObject("showieffcts", &c);
-    ui.showieffcts->SetActive(false);
-}
-
 void BuildShop(Scene& s, Transform& root, UImanager& ui) {
     Transform& c = Modal(s, root, "shoppanel", "SHOP", {500, 820}, ui.shoppanel);
     GameObject& goods = s.CreateObject("panel_main_shop", &c);
@@ -100,7 +91,7 @@ void BuildBuyBoard(Scene& s, Transform& root, UImanager& ui) {
 
 void BuildLaterPanels(UiBuild& b) {
     BuildGameOverPanels(b);
-    BuildMysteryBox(b.scene, b.root, b.ui);
+    BuildBoxPanel(b);
     BuildShop(b.scene, b.root, b.ui);
     BuildBuyBoard(b.scene, b.root, b.ui);
 }

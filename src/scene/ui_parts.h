@@ -18,6 +18,10 @@ struct UiBuild {
 void BuildLoadingPanel(UiBuild& b);
 void BuildMainMenu(UiBuild& b);
 void BuildHud(UiBuild& b);
+// The speed boost gauge on the HUD layer `hud`, with the ball and blast zone of its burst.
+void BuildBoostGauge(Scene& s, Transform& hud, UImanager& ui);
+// The mystery box panel.
+void BuildBoxPanel(UiBuild& b);
 // The pause panel with its countdown display, and the settings over everything.
 inthepanelpause& BuildPausePanel(UiBuild& b);
 void BuildSettingsPanel(UiBuild& b);

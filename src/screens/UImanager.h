@@ -89,6 +89,8 @@ public:
     bool alowopen = true;
     bool Closebox = true;
     bool buyitemboxintheshop = false;
+    bool boxrewarded = false;  // the box now on the panel has given its reward
+    int boxtaps = 0;  // taps on the box; only the last one's lock frees the close
     // Shop.
     Ref<GameObject> shoppanel;
     Ref<GameObject> panel_main_shop, panel_Earm_Coin;
@@ -166,9 +168,16 @@ public:
     void SetImgAvatarFB(Image*) {}
     void DelayForLogin();
 
+    // Mystery box (screens/UImanager_box.cpp).
+    void openbox();
+    void tabtothebox();
+    void randumiteminthebox();
+    Routine DelayforOpen();
+    Routine delayOpen();
+    void tabtoclosebox();
+
     // Filled in by its own subsystem.
     void DeleteAllSlider() {}
-    void openbox() {}
     void OnOpenFlyAgain() {}
 
 private:
