@@ -51,9 +51,9 @@ public:
     static Vec2 WorldToCanvasPosition(const Canvas& canvas, const Camera& camera, Vec3 position);
 
     float gauge() const;
+    void SetGauge(float v);  // kept within [0, 1]
 
 private:
-    void SetGauge(float v);
     void Say(const std::string& percent);
     void Gauge(int v);
     void TurnNeedle(float degrees);
