@@ -20,12 +20,7 @@ void UiBoxEffct::Start() {
     Random& random = engine().random();
     speedx = float(SparkSpeed(random.Range(kSparkDrawFrom, kSparkDrawTo)));
     speedy = float(SparkSpeed(random.Range(kSparkDrawFrom, kSparkDrawTo)));
-    StartRoutine(Expire());
-}
-
-Routine UiBoxEffct::Expire() {
-    co_await Wait(kSparkSeconds);
-    engine().scene().Destroy(gameObject());
+    born_ = engine().time().time;
 }
 
 void UiBoxEffct::Update() {
@@ -38,6 +33,11 @@ void UiBoxEffct::Update() {
         }
     }
     if (spark()) {
+        // Timed by the clock, not a routine: a panel closed meanwhile must not keep it.
+        if (engine().time().time - born_ >= kSparkSeconds) {
+            engine().scene().Destroy(gameObject());
+            return;
+        }
         // Per frame, whatever its length: the burst is as lively at any pace.
         if (Widget* w = gameObject().GetComponent<Image>()) {
             w->anchoredPosition = w->anchoredPosition + Vec2{speedx, speedy};

@@ -20,7 +20,7 @@ public:
 private:
     bool spawner() const;
     bool spark() const;
-    Routine Expire();
+    double born_ = 0;
 };
 
 }  // namespace sb
