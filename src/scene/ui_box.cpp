@@ -2,6 +2,7 @@
 // sparks and confetti behind the reward, which pops up in gold; the close button wakes
 // once the box has given its reward and its short lock is over.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "economy/UiBoxEffct.h"
@@ -155,7 +156,14 @@ void BuildBoxPanel(UiBuild& b) {
                                [&ui] { ui.tabtoclosebox(); });
 
     // The opening plays on the screen controller's own controller, on only while the panel is.
-    if (!b.root.gameObject().GetComponent<Animator>()) b.root.gameObject().AddComponent<Animator>().SetEnabled(false);
+    // Its states carry no clip: the panel's look reads the bools.
+    Animator* opening = b.root.gameObject().GetComponent<Animator>();
+    if (!opening) opening = &b.root.gameObject().AddComponent<Animator>();
+    auto states = std::make_shared<AnimatorController>();
+    states->AddState("idle");
+    states->AddState("mian");
+    opening->SetController(states);
+    opening->SetEnabled(false);
 
     BoxLook& look = layer.AddComponent<BoxLook>();
     look.owner = &ui;
