@@ -32,7 +32,7 @@ constexpr float kRingSize = 120, kCoreSize = 88;
 constexpr float kNeedleRadius = 52;
 constexpr float kIconSize = 30;
 constexpr const char* kBallMesh = "fx_boost_ball";
-constexpr Vec3 kBallAt{0, 1.0f, 0.3f};
+constexpr Vec3 kBallAt{0, 0.15f, 0};
 // The blast zone: wide enough for the three lanes, from just ahead of the runner.
 constexpr Vec3 kZoneAhead{0, 1.5f, 9};
 constexpr Vec3 kZoneSize{8.5f, 4.5f, 12};
@@ -96,7 +96,9 @@ public:
     Ref<Text> hint;
     void Update() override {
         Animator* a = gameObject().GetComponent<Animator>();
-        const int v = a && a->enabled() ? a->GetInteger("value") : 0;
+        // Full shows only once the controller is on; the burst and the empty gauge always.
+        const int raw = a ? a->GetInteger("value") : 0;
+        const int v = raw == 1 && !(a && a->enabled()) ? 0 : raw;
         t_ += engine().time().unscaledDeltaTime;
         const float beat = 0.5f + 0.5f * std::sin(t_ * 7);
         if (ring) ring->color = v == 1 ? Color(1, 0.78f + 0.2f * beat, 0.12f, 1) : v == 2 ? kOrange : kCyan;
@@ -122,7 +124,9 @@ public:
 
 MeshData BallMesh() {
     MeshBuilder b;
-    b.AddSphere({0, 0, 0}, 0.15f, Color::Hex(0x7ff4ff), 2);
+    // A bright core inside a wide shell; the ball's scale grows to 9.
+    b.AddSphere({0, 0, 0}, 0.2f, Color::Hex(0x5ae8ff), 2);
+    b.AddSphere({0, 0, 0}, 0.12f, Color::Hex(0xe8ffff), 2);
     return b.Take();
 }
 
@@ -158,7 +162,7 @@ void BuildWorldPieces(Scene& s, Slideraxspeed& gauge) {
     ball.transform().SetLocalScale({0, 0, 0});
     MeshRenderer& look = ball.AddComponent<MeshRenderer>();
     look.mesh = engine.meshes().Find(kBallMesh);
-    look.tint = {1, 1, 1, 0.32f};
+    look.tint = {1, 1, 1, 0.42f};
     AudioSource& hum = ball.AddComponent<AudioSource>();
     hum.clip = engine.FindClip("maxspeed");
     ball.AddComponent<BollEffcts>();
