@@ -91,7 +91,6 @@ void BuildBuyBoard(Scene& s, Transform& root, UImanager& ui) {
 
 void BuildLaterPanels(UiBuild& b) {
     BuildGameOverPanels(b);
-    BuildBoxPanel(b);
     BuildShop(b.scene, b.root, b.ui);
     BuildBuyBoard(b.scene, b.root, b.ui);
 }

@@ -63,6 +63,7 @@ TEST_F(MysteryBox, EveryDrawSavesItsReward) {
 
 TEST_F(MysteryBox, ClosingIsRefusedUntilOpenedAndForTwoSecondsAfter) {
     BootAtMenu();
+    ui().shoppanel->SetActive(true);
     ui().buyitemboxintheshop = true;
     ui().openbox();
     ASSERT_TRUE(PanelOpen());
@@ -82,6 +83,20 @@ TEST_F(MysteryBox, ClosingIsRefusedUntilOpenedAndForTwoSecondsAfter) {
     EXPECT_FALSE(ui().gameObject().GetComponent<Animator>()->enabled());
     EXPECT_FALSE(ui().buyitemboxintheshop) << "back to the shop";
     EXPECT_FALSE(Shown(ui().panellost)) << "a box from the shop opens no results";
+    EXPECT_TRUE(Shown(ui().shoppanel));
+}
+
+TEST_F(MysteryBox, ThePanelIsDrawnOverTheShop) {
+    BootAtMenu();
+    const auto& layers = ui().transform().children();
+    size_t box = layers.size(), shop = layers.size();
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (&layers[i]->gameObject() == ui().panelbox.get()) box = i;
+        if (&layers[i]->gameObject() == ui().shoppanel.get()) shop = i;
+    }
+    ASSERT_LT(box, layers.size());
+    ASSERT_LT(shop, layers.size());
+    EXPECT_GT(box, shop) << "later siblings are drawn on top";
 }
 
 TEST_F(MysteryBox, ATapOnTheBoxRestartsTheCloseLock) {
