@@ -38,8 +38,9 @@ public:
         fields_.push_back({std::move(name), [field] { return FieldValue(bool(*field)); }, {},
                            [field] { *field = Ref<T>(); }});
     }
-    void AddComputed(std::string name, std::function<FieldValue()> get) {
-        fields_.push_back({std::move(name), std::move(get), {}, {}});
+    void AddComputed(std::string name, std::function<FieldValue()> get,
+                     std::function<void(const FieldValue&)> set = {}) {
+        fields_.push_back({std::move(name), std::move(get), std::move(set), {}});
     }
     const SharedField* Find(const std::string& name) const {
         for (const SharedField& f : fields_)

@@ -57,6 +57,13 @@ void ListSharedFields(SharedFieldTable& fields) {
     fields.Add("Canvatbuyshop.openshopcharacter", &Canvatbuyshop::openshopcharacter);
     fields.Add("Slideraxspeed.IntheuseingItem", &Slideraxspeed::IntheuseingItem);
     fields.Add("Slideraxspeed.instance", &Slideraxspeed::instance);
+    // The gauge's fill, for automation: read, and set (kept within 0 … 1) to skip the coins.
+    fields.AddComputed(
+        "Slideraxspeed.gauge",
+        [] { const Slideraxspeed* g = Slideraxspeed::instance.get(); return FieldValue(g ? g->gauge() : 0.0f); },
+        [](const FieldValue& v) {
+            if (Slideraxspeed* g = Slideraxspeed::instance.get()) g->SetGauge(std::get<float>(v));
+        });
     fields.Add("managerdata.manager", &managerdata::manager);
     fields.Add("IKanimation.iklegth", &IKanimation::iklegth);
     fields.Add("IKanimation.iklegth1", &IKanimation::iklegth1);

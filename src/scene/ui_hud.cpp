@@ -106,13 +106,7 @@ void BuildHud(UiBuild& b) {
     ui.btnitemfly = &fly;
     ui.panelshowitem = &item;
 
-    GameObject& gauge = Card(s, h, "showslidermaxspeed", {{0, 0}, {18, 18}, {220, 54}, {0, 0}}, kInkSoft, 27);
-    Text& boost = Label(s, gauge.transform(), "boostword", "BOOST", {{0, 0.5f}, {16, 0}, {80, 40}, {0, 0.5f}}, 22,
-                        kCream, TextAlign::Left);
-    boost.bold = true;
-    Bar(s, gauge.transform(), "maxspeedgauge", {{1, 0.5f}, {-16, 0}, {110, 18}, {1, 0.5f}}, 1, kCyan);
-    gauge.SetActive(false);
-    ui.showslidermaxspeed = &gauge;
+    BuildBoostGauge(s, h, ui);
     ui.panelcoin = &hud;
 }
 

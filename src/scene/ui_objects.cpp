@@ -41,6 +41,8 @@ void BuildUiObjects(Scene& scene) {
     BuildMainMenu(b);
     BuildHud(b);
     BuildLaterPanels(b);
+    // Over the shop, which may open a box it sold.
+    BuildBoxPanel(b);
     inthepanelpause& pause = BuildPausePanel(b);
     BuildSettingsPanel(b);
     BuildLoadingPanel(b);

@@ -18,12 +18,16 @@ struct UiBuild {
 void BuildLoadingPanel(UiBuild& b);
 void BuildMainMenu(UiBuild& b);
 void BuildHud(UiBuild& b);
+// The speed boost gauge on the HUD layer `hud`, with the ball and blast zone of its burst.
+void BuildBoostGauge(Scene& s, Transform& hud, UImanager& ui);
+// The mystery box panel, over the shop.
+void BuildBoxPanel(UiBuild& b);
 // The pause panel with its countdown display, and the settings over everything.
 inthepanelpause& BuildPausePanel(UiBuild& b);
 void BuildSettingsPanel(UiBuild& b);
 // The tutorial's hint overlay, the revive offer, the results and the new-best stage.
 void BuildGameOverPanels(UiBuild& b);
-// Panels whose flows come later: the mystery box, then the shop panels.
+// Panels whose flows come later: the shop panels and the character shop.
 void BuildLaterPanels(UiBuild& b);
 // The shop with its cards and the main menu's hoverboard popup.
 void BuildShopPanels(UiBuild& b);

@@ -90,6 +90,8 @@ public:
     bool alowopen = true;
     bool Closebox = true;
     bool buyitemboxintheshop = false;
+    bool boxrewarded = false;  // the box now on the panel has given its reward
+    int boxtaps = 0;  // taps on the box; only the last one's lock frees the close
     // Shop.
     Ref<GameObject> shoppanel;
     Ref<GameObject> panel_main_shop, panel_Earm_Coin;
@@ -205,8 +207,14 @@ public:
     int Getvalueslider(int value) const;
     void DeleteAllSlider();
 
-    // Filled in by its own subsystem.
-    void openbox() {}
+    // Mystery box (screens/UImanager_box.cpp).
+    void openbox();
+    void tabtothebox();
+    void randumiteminthebox();
+    Routine DelayforOpen();
+    Routine delayOpen();
+    void tabtoclosebox();
+
 
 private:
     void SoundLabel();

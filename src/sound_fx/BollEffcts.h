@@ -9,7 +9,16 @@ class BollEffcts : public Behaviour {
 public:
     inline static Ref<BollEffcts> instance;
 
-    void Start() override { instance = this; }
+    bool issow = false;  // growing or shrinking
+    float speed = 3;  // scale change per second; negative while shrinking
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void Open();
+    void Close();
+    Routine delayhide(bool value);
 };
 
 }  // namespace sb

@@ -142,8 +142,9 @@ TEST(SharedFieldRegistry, TestSupportResetPutsBackEveryWritableField) {
     SharedFieldTable fields;
     ListSharedFields(fields);
     std::vector<std::pair<const SharedField*, FieldValue>> initial;
+    // Computed entries that automation may set (a component's own value) have no reset.
     for (const SharedField& f : fields.all())
-        if (f.set) initial.emplace_back(&f, f.get());
+        if (f.set && f.reset) initial.emplace_back(&f, f.get());
     ASSERT_FALSE(initial.empty());
     // Move every writable field off its initial value.
     for (auto& [f, v] : initial) {

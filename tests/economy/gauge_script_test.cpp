@@ -1,0 +1,75 @@
+// The gauge end to end through the automation script: a run's coins top it up, the press
+// bursts the runner forward and the view widens.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../screens/screens_fixture.h"
+
+namespace sb {
+namespace {
+
+std::vector<std::string> Dumps(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == '{') lines.push_back(line);
+    return lines;
+}
+
+double NumberAfter(const std::string& dump, const std::string& key) {
+    size_t at = dump.find("\"" + key + "\":");
+    if (at == std::string::npos) return -1;
+    return std::stod(dump.substr(at + key.size() + 3));
+}
+
+bool Has(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
+
+class GaugeScript : public ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        // The first run's tutorial track lays coins in the runner's lane early on.
+        Boot();
+    }
+};
+
+TEST_F(GaugeScript, ACoinFillsTheGaugeAndThePressBursts) {
+    std::vector<std::string> d = Dumps(RunScript(R"(
+wait 5.3
+press btnplay
+wait 2
+set Slideraxspeed.gauge 0.995
+set Playermuving.speedmuving 20
+dump
+)"));
+    ASSERT_EQ(d.size(), 1u);
+    const double coinsBefore = NumberAfter(d[0], "UImanager.coin");
+    EXPECT_TRUE(Has(d[0], "\"_Showloaddelay\":\"0%\"")) << "set, not collected: the text waits for a coin";
+    std::string topped;
+    for (int i = 0; i < 40 && topped.empty(); ++i) {
+        d = Dumps(RunScript("wait 0.1\ndump\n"));
+        ASSERT_EQ(d.size(), 1u);
+        ASSERT_TRUE(Has(d[0], "\"Playermuving.isplay\":true")) << "the run goes on until a coin";
+        if (NumberAfter(d[0], "UImanager.coin") > coinsBefore) topped = d[0];
+    }
+    ASSERT_FALSE(topped.empty()) << "the run picks up a coin within 4 s";
+    EXPECT_EQ(NumberAfter(topped, "Slideraxspeed.gauge"), 1) << "one coin tops it up";
+    EXPECT_TRUE(Has(topped, "\"_Showloaddelay\":\"100%\""));
+
+    d = Dumps(RunScript(R"(
+press showslidermaxspeed
+wait 1.5
+dump
+)"));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_TRUE(Has(d[0], "\"Slideraxspeed.IntheuseingItem\":true")) << d[0];
+    EXPECT_GE(NumberAfter(d[0], "Playermuving.speedmuving"), 30);
+    EXPECT_GT(NumberAfter(d[0], "fieldOfView"), 75) << "the view widens";
+    EXPECT_LT(NumberAfter(d[0], "Slideraxspeed.gauge"), 1) << "and the gauge drains";
+}
+
+}  // namespace
+}  // namespace sb
