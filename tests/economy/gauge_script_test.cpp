@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../screens/screens_fixture.h"
+#include "platform/scene.h"
 
 namespace sb {
 namespace {
@@ -69,6 +70,39 @@ dump
     EXPECT_GE(NumberAfter(d[0], "Playermuving.speedmuving"), 30);
     EXPECT_GT(NumberAfter(d[0], "fieldOfView"), 75) << "the view widens";
     EXPECT_LT(NumberAfter(d[0], "Slideraxspeed.gauge"), 1) << "and the gauge drains";
+}
+
+// A burst runs through a standing train in the runner's lane: the blast zone knocks it away as
+// debris and the run goes on past where it stood.
+TEST_F(GaugeScript, ABurstBlastsThroughATrain) {
+    std::vector<std::string> d = Dumps(RunScript(R"(
+wait 5.3
+press btnplay
+wait 2
+set Slideraxspeed.gauge 1
+set Playermuving.speedmuving 20
+press showslidermaxspeed
+place tauchet1 0 1.6 40
+dump
+)"));
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_TRUE(Has(d[0], "\"Slideraxspeed.IntheuseingItem\":true")) << d[0];
+    GameObject* train = nullptr;
+    for (GameObject* root : scene().roots())
+        if (root->name == "tauchet1(Clone)" && root->activeInHierarchy()) train = root;
+    ASSERT_NE(train, nullptr) << "the placed train stands ahead";
+    const float trainZ = train->transform().position().z;
+    const Ref<GameObject> placed = train;
+
+    d = Dumps(RunScript("wait 2.5\ndump\n"));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_TRUE(Has(d[0], "\"Playermuving.isplay\":true")) << "no crash: the train was blasted";
+    EXPECT_GT(Playermuving::player->transform().position().z, trainZ + 4) << "past where it stood";
+    ASSERT_TRUE(placed);
+    EXPECT_FALSE(placed->activeInHierarchy()) << "the train itself is taken away";
+    int debris = 0;
+    for (GameObject* root : scene().roots()) debris += root->name == "createship(Clone)" || root->name == "createship1(Clone)";
+    EXPECT_GE(debris, 1) << "and flies apart as debris";
 }
 
 }  // namespace
