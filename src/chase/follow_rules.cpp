@@ -16,8 +16,9 @@ FollowStep StepFollow(Vec3 own, Vec3 target, float height, float height1, float 
     return s;
 }
 
-Vec3 FollowPosition(const FollowStep& step, float targetZ, float gap) {
-    return {step.currentHeight1, Clamp(step.currentHeight, kLowest, kHighest), targetZ - gap};
+Vec3 FollowPosition(const FollowStep& step, float targetZ, float gap, FollowHeight height) {
+    const float y = height == FollowHeight::Free ? step.currentHeight : Clamp(step.currentHeight, kLowest, kHighest);
+    return {step.currentHeight1, y, targetZ - gap};
 }
 
 }  // namespace sb

@@ -16,7 +16,9 @@ void veldTagetLockAT::Update() {
     wantedHeight1 = s.wantedHeight1;
     currentHeight = s.currentHeight;
     currentHeight1 = s.currentHeight1;
-    transform().SetPosition(FollowPosition(s, to.z, 0));
+    // Held to the ground like the chaser, the point would leave a jetpack flight at 15 above
+    // the top of the picture while the camera looks down at the track.
+    transform().SetPosition(FollowPosition(s, to.z, 0, FollowHeight::Free));
 }
 
 }  // namespace sb

@@ -284,5 +284,24 @@ TEST_F(ChaserMotion, LookAtPointKeepsLevelWithTheRunnerAndEasesAfterIt) {
     EXPECT_NEAR(point.transform().position().x, pos().x + 0.5f, 0.01f);
 }
 
+// In a jetpack flight the runner is far above the chaser's ceiling of 7: the point the
+// camera looks at goes up with it, so the flight stays in the picture.
+TEST_F(ChaserMotion, LookAtPointRisesWithAFlyingRunner) {
+    LiveRun();
+    GameObject& point = scene().CreateObject("tagetlockat");
+    veldTagetLockAT& look = point.AddComponent<veldTagetLockAT>();
+    look.TAGETPLAYER = &runner().gameObject();
+    look.height = 1.5f;
+    for (int i = 0; i < 240; ++i) {
+        runner().rb->SetUseGravity(false);
+        runner().rb->SetVelocity({});
+        Vec3 p = pos();
+        runner().transform().SetPosition({p.x, 15, p.z});
+        RunFrames(1);
+    }
+    EXPECT_NEAR(point.transform().position().y, 16.5f, 0.05f);
+    EXPECT_LE(chaserPos().y, 7) << "the chaser keeps to the ground";
+}
+
 }  // namespace
 }  // namespace sb
