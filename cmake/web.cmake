@@ -47,7 +47,7 @@ function(sb_add_web_game)
   set_target_properties(switchback PROPERTIES SUFFIX ".js")
   target_link_options(switchback PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-    -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=UTF8ToString -sEXIT_RUNTIME=0
+    -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8 -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXIT_RUNTIME=0
     -lidbfs.js -lopenal
     "--preload-file=${SB_FONT_DIR}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
     "--preload-file=${SB_FONT_DIR}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")

@@ -9,11 +9,14 @@
 #include "app/dump.h"
 #include "app/options.h"
 #include "app/run.h"
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/port.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"
+#include "platform/ui.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_storage.h"
 
@@ -77,6 +80,24 @@ EMSCRIPTEN_KEEPALIVE const char* sb_dump() {
     if (!game) return "null";
     game->dump = sb::DumpState(*game->session->engine, *game->session->fields);
     return game->dump.c_str();
+}
+
+// The page's test hook: where a button is, as JSON [x, y, w, h] in drawable pixels from the
+// bottom-left, with the drawable's [width, height]; null when no such button is shown.
+EMSCRIPTEN_KEEPALIVE const char* sb_button_rect(const char* name) {
+    static std::string out;
+    out = "null";
+    if (!game) return out.c_str();
+    sb::Engine& engine = *game->session->engine;
+    sb::GameObject* button = engine.ui().FindButton(name);
+    sb::Widget* widget = button ? button->GetComponent<sb::Widget>() : nullptr;
+    if (!widget) return out.c_str();
+    sb::UiRect r = widget->ScreenRect();
+    char text[160];
+    std::snprintf(text, sizeof text, "{\"rect\":[%.1f,%.1f,%.1f,%.1f],\"screen\":[%d,%d]}", r.x, r.y, r.w, r.h,
+                  engine.screen().width, engine.screen().height);
+    out = text;
+    return out.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE unsigned sb_frames() { return game ? game->frames : 0; }
