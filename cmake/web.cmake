@@ -51,6 +51,6 @@ function(sb_add_web_game)
     -lidbfs.js -lopenal
     "--preload-file=${SB_FONT_DIR}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
     "--preload-file=${SB_FONT_DIR}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
-  add_custom_command(TARGET switchback POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/index.html $<TARGET_FILE_DIR:switchback>/index.html)
+  # The page beside the game; CMake copies it again whenever it changes.
+  configure_file(${web}/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)
 endfunction()

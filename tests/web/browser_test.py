@@ -113,12 +113,15 @@ class Test:
         menu = self.wait_for("the menu", lambda d: "btnplay" in d["buttons"], 120)
         if not self.check("the menu appears", menu is not None):
             return
+        sound_js = "return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'"
         if not self.check("play is tapped with a touch", self.tap_button("btnplay")):
             return
         running = self.wait_for("the run", lambda d: d["fields"].get("Playermuving.isplay") is True, 30)
         self.check("a touch tap on play starts a run", running is not None)
         if running is None:
             return
+        sound = b.run(sound_js)
+        self.check("the sound device runs after the first touch", sound == "running", sound)
 
         # The runner takes the first swipe once the start move is over.
         def lane_x(d):
