@@ -22,6 +22,14 @@ import webdriver  # noqa: E402
 
 PHONE = (390, 844, 2.0)  # CSS pixels and device pixel ratio of a common phone
 
+# What the browser does when the tab goes to the background or comes back (a headless tab
+# stays visible, so the page is told so itself).
+SET_HIDDEN = """var hidden = arguments[0];
+Object.defineProperty(document, 'hidden', {configurable: true, get: function () { return hidden; }});
+Object.defineProperty(document, 'visibilityState', {configurable: true,
+    get: function () { return hidden ? 'hidden' : 'visible'; }});
+document.dispatchEvent(new Event('visibilitychange'));"""
+
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
@@ -90,12 +98,24 @@ class Test:
         self.b = webdriver.Browser(*PHONE)
         try:
             self.steps(url, shot_path)
+            self.storage_refused(url)
         finally:
             logs = self.b.console()
             self.b.close()
             server.shutdown()
         errors = [l["message"] for l in logs if l.get("level") == "SEVERE" and "favicon" not in l["message"]]
         self.check("no errors on the page's console", not errors, "; ".join(errors)[:800])
+
+    def storage_refused(self, url):
+        """A browser without IndexedDB: one notice, and the game plays from memory."""
+        self.b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source":
+                   "Object.defineProperty(window, 'indexedDB', {get: function () { return undefined; }});"})
+        self.b.open(url)
+        menu = self.wait_for("the menu without storage", lambda d: "btnplay" in d["buttons"], 120)
+        notice = self.b.run("var n = document.getElementById('notice');"
+                            " return n.style.display === 'block' ? n.textContent : ''")
+        self.check("refused storage: one notice, and the game plays", menu is not None and "not saved" in notice,
+                   notice)
 
     def steps(self, url, shot_path):
         b = self.b
@@ -150,6 +170,16 @@ class Test:
             with open(shot_path, "wb") as f:
                 f.write(png)
         self.check_picture(png)
+
+        b.run(SET_HIDDEN, True)
+        paused = self.wait_for("the pause", lambda d: "panelpause" in d["panels"] and d["timeScale"] == 0, 10)
+        b.run(SET_HIDDEN, False)
+        self.check("hiding the tab pauses the run", paused is not None)
+        if paused is not None:
+            self.tap_button("btncontinue")
+            resumed = self.wait_for("the run again", lambda d: "panelpause" not in d["panels"]
+                                    and d["timeScale"] > 0, 30)
+            self.check("a tap on continue resumes it", resumed is not None)
 
         # Left alone, the runner meets a train: the run ends and the results save.
         over = self.wait_for("the results", lambda d: d["fields"].get("Playermuving.isplay") is False

@@ -90,6 +90,22 @@ class Browser:
     def run(self, script, *args):
         return self._s("POST", "/execute/sync", {"script": script, "args": list(args)})
 
+    def cdp(self, cmd, params=None):
+        """A DevTools command through chromedriver."""
+        return self._s("POST", "/goog/cdp/execute", {"cmd": cmd, "params": params or {}})
+
+    def new_tab(self):
+        """Opens a blank tab in front, which hides the current one; returns both handles."""
+        old = self._s("GET", "/window")
+        new = self._s("POST", "/window/new", {"type": "tab"})["handle"]
+        self._s("POST", "/window", {"handle": new})
+        return old, new
+
+    def switch_to(self, handle, close_current=False):
+        if close_current:
+            self._s("DELETE", "/window")
+        self._s("POST", "/window", {"handle": handle})
+
     def screenshot_png(self):
         return base64.b64decode(self._s("GET", "/screenshot"))
 
