@@ -116,6 +116,14 @@ class Test:
                             " return n.style.display === 'block' ? n.textContent : ''")
         self.check("refused storage: one notice, and the game plays", menu is not None and "not saved" in notice,
                    notice)
+        # The phone turns: the canvas follows at the same pixel ratio.
+        w, h, ratio = PHONE
+        self.b.cdp("Emulation.setDeviceMetricsOverride", {"width": h, "height": w, "deviceScaleFactor": ratio,
+                                                          "mobile": True})
+        want = [int(h * ratio), int(w * ratio)]
+        turned = self.wait_for("the landscape canvas", lambda d: d["screen"] == want, 15)
+        self.check("a turned phone gets a landscape canvas", turned is not None,
+                   f"screen {turned['screen'] if turned else self.dump()['screen']}, wanted {want}")
 
     def steps(self, url, shot_path):
         b = self.b
