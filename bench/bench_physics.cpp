@@ -100,7 +100,7 @@ void BM_PhysicsStepAfterChunkRecycle(benchmark::State& state) {
     float shift = 1000;
     for (auto _ : state) {
         for (ColliderId id : chunk) {
-            Pose p = track.world.Desc(id)->pose;
+            ColliderPose p = track.world.Desc(id)->pose;
             p.position.z += shift;
             track.world.SetColliderPose(id, p);
         }

@@ -15,7 +15,7 @@ Collider* Resolve(uint64_t packed) {
     return Ref<Collider>::FromRaw(uint32_t(packed >> 32), uint32_t(packed & 0xffffffffu)).get();
 }
 
-Pose PoseOf(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+ColliderPose PoseOf(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
 
 bool IsTrigger(ContactKind k) {
     return k == ContactKind::TriggerEnter || k == ContactKind::TriggerStay || k == ContactKind::TriggerExit;

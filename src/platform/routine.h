@@ -11,7 +11,7 @@
 // Waits: Wait(seconds) in game time (stands still at time scale 0, never resumes in the
 // frame it started waiting), WaitRealtime(seconds), NextFrame(), NextPhysicsStep(), and
 // `co_await handle` for another routine to finish.
-#include <coroutine>
+#include "platform/coroutine_compat.h"
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -37,13 +37,13 @@ public:
         detail::RoutineWait wait;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::handle<promise_type>;
 
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Routine& operator=(Routine&& o) noexcept {

@@ -4,6 +4,7 @@
 // Save(), which puts all of them on disk in one transaction; a Save that returned true
 // survives the process being killed right after.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ public:
     // it returns false, LastError() says why, and the changes stay pending for the next Save.
     bool Save();
     bool HasUnsavedChanges() const;
+    // Called after every Save that wrote changes to the file: a browser copies its save
+    // folder to lasting storage then.
+    void SetSavedListener(std::function<void()> listener);
     // False while the file cannot be written (values are kept in memory only).
     bool IsPersistent() const;
     // Why the file cannot be used right now; empty when all is well.

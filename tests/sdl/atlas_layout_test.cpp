@@ -1,9 +1,9 @@
 // CPU side of the interface: sprite packing, font baking, text layout, UTF-8.
 #include <algorithm>
 
-#include "platform/sdl/font_atlas.h"
-#include "platform/sdl/sprite_atlas.h"
-#include "platform/sdl/ui_batch.h"
+#include "platform/gl/font_atlas.h"
+#include "platform/gl/sprite_atlas.h"
+#include "platform/gl/ui_batch.h"
 #include "sdl/sdl_test_support.h"
 
 namespace sb::test {

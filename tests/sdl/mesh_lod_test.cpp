@@ -1,5 +1,5 @@
 // The coarse meshes far items are drawn with: how they are built, and when they are used.
-#include "platform/sdl/mesh_lod.h"
+#include "platform/gl/mesh_lod.h"
 
 #include "sdl/sdl_test_support.h"
 

@@ -2,7 +2,7 @@
 // contexts on X11, so the ES variant is compiled by a driver here, not just assembled.
 #include <cctype>
 
-#include "platform/sdl/shaders.h"
+#include "platform/gl/shaders.h"
 #include "sdl/sdl_test_support.h"
 
 namespace sb::test {

@@ -1,5 +1,5 @@
 // Camera matrices and culling volumes, without GL.
-#include "platform/sdl/view_volume.h"
+#include "platform/gl/view_volume.h"
 #include "sdl/sdl_test_support.h"
 
 namespace sb::test {

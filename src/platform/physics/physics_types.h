@@ -24,11 +24,11 @@ struct BodyId {
 
 // World placement of a collider. Scale is lossy: a box scales per axis, a sphere by the largest
 // component, a capsule's radius by the larger of x/z and its height by y.
-struct Pose {
+struct ColliderPose {
     Vec3 position;
     Quat rotation;
     Vec3 scale = Vec3::One();
-    constexpr bool operator==(const Pose&) const = default;
+    constexpr bool operator==(const ColliderPose&) const = default;
 };
 
 enum class ShapeType : uint8_t { Box, Sphere, Capsule };

@@ -90,7 +90,7 @@ bool PhysicsWorld::RemoveCollider(ColliderId id) {
     return true;
 }
 
-bool PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
+bool PhysicsWorld::SetColliderPose(ColliderId id, const ColliderPose& pose) {
     ColliderSlot* slot = Find(id);
     if (!slot) return false;
     if (slot->desc.pose == pose) return true;

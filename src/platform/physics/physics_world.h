@@ -27,7 +27,7 @@ constexpr float kUpPushMinNormalY = 0.5f;
 
 struct ColliderDesc {
     ColliderShape shape;
-    Pose pose;
+    ColliderPose pose;
     bool enabled = true;
     BodyId body;  // none: a static collider
     uint64_t user = 0;
@@ -68,7 +68,7 @@ public:
     ColliderId AddCollider(const ColliderDesc& desc);
     bool RemoveCollider(ColliderId id);
     // Setting the pose it already has is free, so the engine may re-pose everything each step.
-    bool SetColliderPose(ColliderId id, const Pose& pose);
+    bool SetColliderPose(ColliderId id, const ColliderPose& pose);
     bool SetColliderEnabled(ColliderId id, bool enabled);
     // Editable geometry and trigger flag, applied at the next Step (or pose change). Null if stale.
     ColliderShape* EditShape(ColliderId id);

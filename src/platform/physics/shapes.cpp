@@ -13,7 +13,7 @@ Vec3 Max(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::
 
 }  // namespace
 
-WorldShape MakeWorldShape(const ColliderShape& shape, const Pose& pose) {
+WorldShape MakeWorldShape(const ColliderShape& shape, const ColliderPose& pose) {
     Quat rot = pose.rotation.Normalized();
     Vec3 scale = Abs(pose.scale);
     WorldShape w;

@@ -29,7 +29,7 @@ struct WorldShape {
     float radius = 0;
 };
 
-WorldShape MakeWorldShape(const ColliderShape& shape, const Pose& pose);
+WorldShape MakeWorldShape(const ColliderShape& shape, const ColliderPose& pose);
 Aabb BoundsOf(const WorldShape& shape);
 void Translate(WorldShape& shape, Vec3 delta);
 

@@ -8,10 +8,10 @@
 
 #include "platform/log.h"
 #include "platform/store.h"
-#include "platform/sdl/gl_api.h"
+#include "platform/gl/gl_api.h"
 #include "platform/sdl/pointer_input.h"
-#include "platform/sdl/scene_renderer.h"
-#include "platform/sdl/ui_renderer.h"
+#include "platform/gl/scene_renderer.h"
+#include "platform/gl/ui_renderer.h"
 
 namespace sb {
 
@@ -188,7 +188,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     else SDL_GL_SetSwapInterval(0);
 
     std::string_view missing;
-    if (!LoadFunctions(&missing)) {
+    if (!LoadFunctions(&SDL_GL_GetProcAddress, &missing)) {
         error = "the GL driver lacks " + std::string(missing);
         return nullptr;
     }

@@ -15,6 +15,8 @@
 #include "platform/port.h"
 #include "platform/render_frame.h"
 #include "platform/sprite.h"
+#include "platform/gl/render_stats.h"
+#include "platform/sdl/openal_audio.h"
 
 namespace sb {
 
@@ -32,15 +34,6 @@ struct DesktopOptions {
 std::optional<ScreenSize> ParseWindowSize(std::string_view text);
 
 enum class GraphicsApi { GlCore33, Gles30 };
-
-// What the last Render call sent to the GPU.
-struct RenderStats {
-    int drawCalls = 0;      // every draw: mesh groups, shadows, sky, user interface
-    int meshDrawCalls = 0;  // instanced draws of meshes: one per visible mesh (and mirroring/translucency)
-    int instances = 0;      // mesh items drawn
-    int culled = 0;         // items left out by the frustum or their layer's cull distance
-    int64_t triangles = 0;  // of the meshes drawn
-};
 
 class DesktopBackend final : public Port {
 public:
@@ -97,30 +90,6 @@ public:
 
 private:
     explicit DesktopBackend(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> impl_;
-};
-
-// Sound through OpenAL Soft: one AL source per voice, one AL buffer per clip (uploaded the
-// first time the clip plays). Use one per process: the AL context is made current globally.
-class OpenALAudioOutput final : public AudioOutput {
-public:
-    // Opens the default device, or the named one. Null with a reason when there is none.
-    static std::unique_ptr<OpenALAudioOutput> Create(std::string& error, const char* deviceName = nullptr);
-    ~OpenALAudioOutput() override;
-
-    VoiceId CreateVoice() override;
-    void DestroyVoice(VoiceId voice) override;
-    void Play(VoiceId voice, const AudioClip& clip) override;
-    void Pause(VoiceId voice) override;
-    void Resume(VoiceId voice) override;
-    void Stop(VoiceId voice) override;
-    void SetParams(VoiceId voice, float pitch, float volume, bool loop) override;
-    bool IsPlaying(VoiceId voice) const override;
-
-    struct Impl;
-
-private:
-    explicit OpenALAudioOutput(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
 

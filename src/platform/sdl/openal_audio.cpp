@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "platform/log.h"
-#include "platform/sdl/desktop_backend.h"
+#include "platform/sdl/openal_audio.h"
 
 namespace sb {
 

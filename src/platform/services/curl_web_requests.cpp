@@ -1,7 +1,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 #include "platform/log.h"
@@ -12,13 +11,6 @@ namespace sb {
 namespace {
 
 constexpr const char* kAllowedProtocols = "http,https";
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
 
 // Bodies are not wanted, only whether the request went through.
 size_t DiscardBody(char*, size_t size, size_t count, void*) { return size * count; }
@@ -34,10 +26,6 @@ void LimitProtocols(CURL* easy) {
 }
 
 }  // namespace
-
-bool IsAllowedWebAddress(std::string_view url) {
-    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
-}
 
 struct CurlTransfer {
     CURL* easy = nullptr;

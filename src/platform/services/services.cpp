@@ -1,11 +1,19 @@
 #include "platform/services.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/fetch_web_requests.h"
+#endif
+
 namespace sb {
 
 std::unique_ptr<Services> MakeDesktopServices(ToastSink toastSink) {
     auto s = std::make_unique<Services>();
     s->ads = std::make_unique<DesktopAdPackage>();
+#ifdef __EMSCRIPTEN__
+    s->web = std::make_unique<FetchWebRequests>();  // a browser has no sockets: the page's fetch
+#else
     s->web = std::make_unique<CurlWebRequests>();
+#endif
     s->android = std::make_unique<DesktopAndroidBridge>(std::move(toastSink));
     return s;
 }

@@ -47,6 +47,7 @@ struct Store::Impl {
     size_t dirtyCount = 0;
     std::string lastError;
     std::string lastLogged;  // so a Save failing the same way every time logs it once
+    std::function<void()> onSaved;
 
     const Entry* Find(std::string_view key) const {
         auto it = entries.find(key);
@@ -197,10 +198,15 @@ bool Store::Save() {
             s.Report("could not save progress to " + s.path + " (" + error + ")");
             return false;
         }
+        s.MarkSaved();
+        if (s.onSaved) s.onSaved();
+        return true;
     }
     s.MarkSaved();
     return true;
 }
+
+void Store::SetSavedListener(std::function<void()> listener) { impl_->onSaved = std::move(listener); }
 
 bool Store::HasUnsavedChanges() const { return impl_->dirtyCount > 0; }
 bool Store::IsPersistent() const { return impl_->db != nullptr; }

@@ -162,6 +162,35 @@ TEST(StoreRoundTrip, UnsavedChangesAreTrackedUntilSave) {
     EXPECT_TRUE(store->HasUnsavedChanges());
 }
 
+// A browser copies its save folder to lasting storage on this signal, so it must come after
+// every write that reached the file, and only then.
+TEST(StoreRoundTrip, SavedListenerHearsEveryWriteThatReachedTheFile) {
+    TempDir dir;
+    StoreOptions full;
+    full.maxPageCount = 16;
+    auto store = Store::Open(dir.File("progress.db"), full).store;
+    int heard = 0;
+    store->SetSavedListener([&] { ++heard; });
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(heard, 0) << "nothing was written";
+    store->SetInt("coin", 1005);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(heard, 1);
+    store->SetString("best", "764");
+    store->DeleteKey("coin");
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(heard, 2);
+    store->SetString("huge", std::string(1 << 20, 'x'));  // past the page cap: the write fails
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(heard, 2);
+
+    auto memory = Store::InMemory();
+    memory->SetSavedListener([&] { ++heard; });
+    memory->SetInt("coin", 1);
+    EXPECT_TRUE(memory->Save());
+    EXPECT_EQ(heard, 2) << "a store in memory keeps nothing to copy";
+}
+
 TEST(StoreRoundTrip, InMemoryStoreKeepsValuesWithoutAFile) {
     auto store = Store::InMemory();
     store->SetInt("coins", 9);

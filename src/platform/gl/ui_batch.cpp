@@ -1,4 +1,4 @@
-#include "platform/sdl/ui_batch.h"
+#include "platform/gl/ui_batch.h"
 
 #include <algorithm>
 #include <cmath>

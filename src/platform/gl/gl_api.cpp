@@ -1,16 +1,17 @@
-#include "platform/sdl/gl_api.h"
-
-#include <SDL.h>
+#include "platform/gl/gl_api.h"
 
 namespace sb::gl {
 
+#ifdef __EMSCRIPTEN__
+bool LoadFunctions(ProcLookup, std::string_view*) { return true; }
+#else
 #define SB_GL_DEFINE(type, name) type name = nullptr;
 SB_GL_FUNCTIONS(SB_GL_DEFINE)
 #undef SB_GL_DEFINE
 
-bool LoadFunctions(std::string_view* missing) {
+bool LoadFunctions(ProcLookup lookup, std::string_view* missing) {
 #define SB_GL_LOAD(type, name)                                                   \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));                  \
+    name = reinterpret_cast<type>(lookup(#name));                                 \
     if (!name) {                                                                  \
         if (missing) *missing = #name;                                            \
         return false;                                                             \
@@ -19,5 +20,6 @@ bool LoadFunctions(std::string_view* missing) {
 #undef SB_GL_LOAD
     return true;
 }
+#endif
 
 }  // namespace sb::gl

@@ -1,4 +1,4 @@
-#include "platform/sdl/stream_buffer.h"
+#include "platform/gl/stream_buffer.h"
 
 namespace sb {
 

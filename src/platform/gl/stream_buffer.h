@@ -4,7 +4,7 @@
 // writes into storage the previous one may still be drawing from.
 #include <cstddef>
 
-#include "platform/sdl/gl_api.h"
+#include "platform/gl/gl_api.h"
 
 namespace sb {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/mesh_lod.h"
+#include "platform/gl/mesh_lod.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,9 @@ struct CellTriangle {
 
 struct CellTriangleHash {
     size_t operator()(const CellTriangle& t) const {
-        size_t h = 1469598103934665603ull;
+        uint64_t h = 1469598103934665603ull;
         for (uint32_t w : {t.a, t.b, t.c}) h = (h ^ w) * 1099511628211ull;
-        return h;
+        return size_t(h);
     }
 };
 

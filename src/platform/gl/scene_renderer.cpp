@@ -1,4 +1,4 @@
-#include "platform/sdl/scene_renderer.h"
+#include "platform/gl/scene_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <limits>
 #include <unordered_map>
 
-#include "platform/sdl/gl_program.h"
-#include "platform/sdl/mesh_lod.h"
-#include "platform/sdl/view_volume.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/mesh_lod.h"
+#include "platform/gl/view_volume.h"
 
 namespace sb {
 
@@ -29,9 +29,9 @@ struct GpuVertexHash {
     size_t operator()(const GpuVertex& v) const {
         uint32_t words[5];
         std::memcpy(words, &v, sizeof(words));
-        size_t h = 1469598103934665603ull;
+        uint64_t h = 1469598103934665603ull;
         for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
-        return h;
+        return size_t(h);
     }
 };
 

@@ -1,9 +1,9 @@
-#include "platform/sdl/ui_renderer.h"
+#include "platform/gl/ui_renderer.h"
 
 #include <cstddef>
 
 #include "platform/log.h"
-#include "platform/sdl/gl_program.h"
+#include "platform/gl/gl_program.h"
 
 namespace sb {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/desktop_backend.h"
-#include "platform/sdl/font_atlas.h"
-#include "platform/sdl/gl_api.h"
-#include "platform/sdl/shaders.h"
-#include "platform/sdl/sprite_atlas.h"
-#include "platform/sdl/stream_buffer.h"
-#include "platform/sdl/ui_batch.h"
+#include "platform/gl/render_stats.h"
+#include "platform/gl/font_atlas.h"
+#include "platform/gl/gl_api.h"
+#include "platform/gl/shaders.h"
+#include "platform/gl/sprite_atlas.h"
+#include "platform/gl/stream_buffer.h"
+#include "platform/gl/ui_batch.h"
 
 namespace sb {
 

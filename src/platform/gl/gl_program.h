@@ -2,8 +2,8 @@
 // Compiling and linking the renderer's shader programs on the current GL context.
 #include <string>
 
-#include "platform/sdl/gl_api.h"
-#include "platform/sdl/shaders.h"
+#include "platform/gl/gl_api.h"
+#include "platform/gl/shaders.h"
 
 namespace sb {
 

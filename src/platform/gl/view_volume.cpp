@@ -1,4 +1,4 @@
-#include "platform/sdl/view_volume.h"
+#include "platform/gl/view_volume.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/shaders.h"
+#include "platform/gl/shaders.h"
 
 namespace sb {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/font_atlas.h"
+#include "platform/gl/font_atlas.h"
 
 #include <cstdlib>
 #include <fstream>

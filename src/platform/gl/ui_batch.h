@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/render_frame.h"
-#include "platform/sdl/font_atlas.h"
-#include "platform/sdl/sprite_atlas.h"
+#include "platform/gl/font_atlas.h"
+#include "platform/gl/sprite_atlas.h"
 
 namespace sb {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/render_frame.h"
-#include "platform/sdl/desktop_backend.h"
-#include "platform/sdl/gl_api.h"
-#include "platform/sdl/shaders.h"
-#include "platform/sdl/stream_buffer.h"
+#include "platform/gl/render_stats.h"
+#include "platform/gl/gl_api.h"
+#include "platform/gl/shaders.h"
+#include "platform/gl/stream_buffer.h"
 
 namespace sb {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/sprite_atlas.h"
+#include "platform/gl/sprite_atlas.h"
 
 #include <algorithm>
 #include <cmath>

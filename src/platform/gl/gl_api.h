@@ -1,9 +1,14 @@
 #pragma once
-// The OpenGL entry points the desktop renderer uses, loaded through SDL so that the
-// build needs no loader library. Add a function to the list below before using it.
+// The OpenGL entry points the renderer uses. On the desktop they are looked up through the
+// window's context, so the build needs no loader library; a browser's WebGL 2 context links
+// them directly. Add a function to the list below before using it.
 #include <string_view>
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 #define SB_GL_FUNCTIONS(X)                                                  \
     X(PFNGLGETSTRINGPROC, glGetString)                                      \
@@ -68,12 +73,17 @@
 
 namespace sb::gl {
 
+#ifndef __EMSCRIPTEN__
 #define SB_GL_DECLARE(type, name) extern type name;
 SB_GL_FUNCTIONS(SB_GL_DECLARE)
 #undef SB_GL_DECLARE
+#endif
+
+// Finds one entry point of the current context by name (e.g. SDL_GL_GetProcAddress).
+using ProcLookup = void* (*)(const char* name);
 
 // Resolves every function in the list for the current context. On failure `missing`
 // names the first function the driver did not provide.
-bool LoadFunctions(std::string_view* missing);
+bool LoadFunctions(ProcLookup lookup, std::string_view* missing);
 
 }  // namespace sb::gl

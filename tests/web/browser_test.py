@@ -1,0 +1,259 @@
+"""The browser test: the web build in headless Chromium, driven like a phone.
+
+Serves the built page on 127.0.0.1, then: the menu appears; a touch tap on the play button
+starts a run; touch swipes change lanes; a screenshot shows sky, track and runner; a reload
+keeps the coins and the best score. Prints the page's figures (transfer size, time to the
+first frame, peak JS heap) and ends with "browser: N passed, N failed".
+
+usage: browser_test.py SITE_DIR [--shot FILE.png]
+"""
+import functools
+import gzip
+import http.server
+import json
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import png_pixels  # noqa: E402
+import webdriver  # noqa: E402
+
+PHONE = (390, 844, 2.0)  # CSS pixels and device pixel ratio of a common phone
+
+# What the browser does when the tab goes to the background or comes back (a headless tab
+# stays visible, so the page is told so itself).
+SET_HIDDEN = """var hidden = arguments[0];
+Object.defineProperty(document, 'hidden', {configurable: true, get: function () { return hidden; }});
+Object.defineProperty(document, 'visibilityState', {configurable: true,
+    get: function () { return hidden ? 'hidden' : 'visible'; }});
+document.dispatchEvent(new Event('visibilitychange'));"""
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Test:
+    def __init__(self, site):
+        self.site = site
+        self.passed, self.failed = [], []
+        self.heap_peak = 0
+        self.wasm_peak = 0
+
+    def check(self, name, ok, detail=""):
+        (self.passed if ok else self.failed).append(name)
+        print(f"{'ok  ' if ok else 'FAIL'} {name}{': ' + detail if detail else ''}", flush=True)
+        return ok
+
+    def sample(self):
+        m = self.b.run("return [performance.memory ? performance.memory.usedJSHeapSize : 0,"
+                       " typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0]")
+        self.heap_peak = max(self.heap_peak, m[0])
+        self.wasm_peak = max(self.wasm_peak, m[1])
+
+    def dump(self):
+        self.sample()
+        return self.b.run("return window.sbDump ? window.sbDump() : null")
+
+    def wait_for(self, what, predicate, timeout):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            d = self.dump()
+            if d and d.get("scene") and predicate(d):
+                return d
+            time.sleep(0.25)
+        print(f"     gave up waiting for {what} after {timeout} s", flush=True)
+        return None
+
+    def to_css(self, x, y, screen):
+        """Drawable pixels from the bottom-left to the viewport's CSS pixels."""
+        ratio = PHONE[2]
+        return x / ratio, (screen[1] - y) / ratio
+
+    def tap_button(self, name):
+        r = self.b.run("return window.sbButtonRect(arguments[0])", name)
+        if not r:
+            return False
+        x, y, w, h = r["rect"]
+        cx, cy = self.to_css(x + w / 2, y + h / 2, r["screen"])
+        self.b.touch([("down", cx, cy), ("pause", 80), ("up",)])
+        return True
+
+    def swipe(self, dx, dy=0):
+        cx, cy = PHONE[0] / 2, PHONE[1] * 0.6
+        self.b.touch([("down", cx, cy), ("move", cx + dx / 2, cy + dy / 2, 40),
+                      ("move", cx + dx, cy + dy, 40), ("up",)])
+
+    def run(self, shot_path):
+        port = webdriver.free_port()
+        handler = functools.partial(QuietHandler, directory=self.site)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{port}/index.html"
+        self.b = webdriver.Browser(*PHONE)
+        try:
+            self.steps(url, shot_path)
+            self.storage_refused(url)
+        finally:
+            logs = self.b.console()
+            self.b.close()
+            server.shutdown()
+        errors = [l["message"] for l in logs if l.get("level") == "SEVERE" and "favicon" not in l["message"]]
+        self.check("no errors on the page's console", not errors, "; ".join(errors)[:800])
+
+    def storage_refused(self, url):
+        """A browser without IndexedDB: one notice, and the game plays from memory."""
+        self.b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source":
+                   "Object.defineProperty(window, 'indexedDB', {get: function () { return undefined; }});"})
+        self.b.open(url)
+        menu = self.wait_for("the menu without storage", lambda d: "btnplay" in d["buttons"], 120)
+        notice = self.b.run("var n = document.getElementById('notice');"
+                            " return n.style.display === 'block' ? n.textContent : ''")
+        self.check("refused storage: one notice, and the game plays", menu is not None and "not saved" in notice,
+                   notice)
+        # The phone turns: the canvas follows at the same pixel ratio.
+        w, h, ratio = PHONE
+        self.b.cdp("Emulation.setDeviceMetricsOverride", {"width": h, "height": w, "deviceScaleFactor": ratio,
+                                                          "mobile": True})
+        want = [int(h * ratio), int(w * ratio)]
+        turned = self.wait_for("the landscape canvas", lambda d: d["screen"] == want, 15)
+        self.check("a turned phone gets a landscape canvas", turned is not None,
+                   f"screen {turned['screen'] if turned else self.dump()['screen']}, wanted {want}")
+
+    def steps(self, url, shot_path):
+        b = self.b
+        b.open(url)
+        first = None
+        deadline = time.time() + 90
+        while time.time() < deadline and first is None:
+            first = b.run("return typeof Module !== 'undefined' ? Module.sbFirstFrameAt || null : null")
+            time.sleep(0.1)
+        self.check("the page draws a first game frame", first is not None,
+                   f"{first / 1000:.2f} s from navigation" if first else "")
+        if first is None:
+            return
+
+        menu = self.wait_for("the menu", lambda d: "btnplay" in d["buttons"], 120)
+        if not self.check("the menu appears", menu is not None):
+            return
+        sound_js = "return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'"
+        if not self.check("play is tapped with a touch", self.tap_button("btnplay")):
+            return
+        running = self.wait_for("the run", lambda d: d["fields"].get("Playermuving.isplay") is True, 30)
+        self.check("a touch tap on play starts a run", running is not None)
+        if running is None:
+            return
+        sound = b.run(sound_js)
+        self.check("the sound device runs after the first touch", sound == "running", sound)
+
+        # The runner takes the first swipe once the start move is over.
+        def lane_x(d):
+            return d["runner"]["position"][0] if d.get("runner") else None
+
+        start_x = lane_x(running)
+        moved_left = moved_right = None
+        deadline = time.time() + 60
+        while time.time() < deadline and moved_left is None:
+            self.swipe(-140)
+            moved_left = self.wait_for("a lane to the left",
+                                       lambda d: lane_x(d) is not None and lane_x(d) < start_x - 1.5, 4)
+        if moved_left:
+            left_x = lane_x(moved_left)
+            self.swipe(140)
+            time.sleep(0.3)
+            self.swipe(140)
+            moved_right = self.wait_for("two lanes to the right",
+                                        lambda d: lane_x(d) is not None and lane_x(d) > left_x + 3.5, 15)
+        self.check("touch swipes change lanes", moved_left is not None and moved_right is not None,
+                   f"x {start_x:.2f} -> {lane_x(moved_left) if moved_left else float('nan'):.2f}"
+                   f" -> {lane_x(moved_right) if moved_right else float('nan'):.2f}")
+
+        png = b.screenshot_png()
+        if shot_path:
+            with open(shot_path, "wb") as f:
+                f.write(png)
+        self.check_picture(png)
+
+        b.run(SET_HIDDEN, True)
+        paused = self.wait_for("the pause", lambda d: "panelpause" in d["panels"] and d["timeScale"] == 0, 10)
+        b.run(SET_HIDDEN, False)
+        self.check("hiding the tab pauses the run", paused is not None)
+        if paused is not None:
+            self.tap_button("btncontinue")
+            resumed = self.wait_for("the run again", lambda d: "panelpause" not in d["panels"]
+                                    and d["timeScale"] > 0, 30)
+            self.check("a tap on continue resumes it", resumed is not None)
+
+        # Left alone, the runner meets a train: the run ends and the results save.
+        over = self.wait_for("the results", lambda d: d["fields"].get("Playermuving.isplay") is False
+                             and (d["store"] or {}).get("coinmuving", 0) > 0, 300)
+        if not self.check("the run ends and saves a best score", over is not None):
+            return
+        saved = self.wait_for("the save to reach IndexedDB", lambda d: b.run(
+            "return Module.sbFlushes > 0 && !Module.sbFlushing && !Module.sbFlushAgain"), 30)
+        before = self.dump()["store"]
+        b.open(url)
+        again = self.wait_for("the menu after the reload", lambda d: "btnplay" in d["buttons"], 120)
+        after = again["store"] if again else {}
+        keep = {k: (before.get(k), after.get(k)) for k in ("coin", "coinmuving")}
+        self.check("a reload keeps the coins and the best score",
+                   saved is not None and again is not None and all(a == c for a, c in keep.values())
+                   and keep["coinmuving"][0] > 0, json.dumps(keep))
+
+    def check_picture(self, png):
+        width, height, rows = png_pixels.decode(png)
+
+        def mean(x0, y0, x1, y1, step=4):
+            px = [rows[y][x] for y in range(int(y0 * height), int(y1 * height), step)
+                  for x in range(int(x0 * width), int(x1 * width), step)]
+            return [sum(p[i] for p in px) / len(px) for i in range(3)], px
+
+        sky, _ = mean(0.0, 0.08, 1.0, 0.22)
+        track, _ = mean(0.0, 0.75, 1.0, 0.95)
+        _, runner_px = mean(0.38, 0.55, 0.62, 0.85, 2)
+        colours = {p for row in rows[::3] for p in row[::3]}
+        runner_spread = max(max(p) - min(p) for p in zip(*runner_px))
+        self.check("the screenshot shows the game: sky, track, runner",
+                   sky[2] > sky[0] + 20 and sum(sky) / 3 > 110
+                   and sum(abs(s - t) for s, t in zip(sky, track)) > 60
+                   and runner_spread > 80 and len(colours) > 1500,
+                   f"{width}x{height}, sky {[round(v) for v in sky]}, track {[round(v) for v in track]},"
+                   f" runner area spread {runner_spread}, {len(colours)} colours")
+
+
+def figures(site):
+    sizes = {}
+    for name in ("switchback.js", "switchback.wasm", "switchback.data", "index.html"):
+        with open(os.path.join(site, name), "rb") as f:
+            raw = f.read()
+        sizes[name] = (len(raw), len(gzip.compress(raw, 9)))
+    return sizes
+
+
+def main():
+    args = sys.argv[1:]
+    if not args:
+        print(__doc__)
+        return 2
+    site = args[0]
+    shot = args[args.index("--shot") + 1] if "--shot" in args else None
+    t = Test(site)
+    t.run(shot)
+    sizes = figures(site)
+    total = sum(z for _, z in sizes.values())
+    for name, (raw, z) in sizes.items():
+        print(f"     {name}: {raw / 1e6:.2f} MB, {z / 1e6:.2f} MB gzip")
+    print(f"     transfer (gzip): {total / 1e6:.2f} MB; peak JS heap {t.heap_peak / 1e6:.1f} MB;"
+          f" wasm memory {t.wasm_peak / 1e6:.0f} MB")
+    t.check("the page's transfer is at most 3 MB gzip", total <= 3_000_000, f"{total / 1e6:.2f} MB")
+    print(f"browser: {len(t.passed)} passed, {len(t.failed)} failed")
+    return 0 if not t.failed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
