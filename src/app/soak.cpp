@@ -33,8 +33,16 @@ constexpr double kStuckSeconds = 600;
 // A player who has used up the keys buys a few more between runs.
 constexpr int kKeysBought = 30;
 constexpr size_t kFaultLinesKept = 8;
-constexpr const char* kExitButton = "btnexit";
-constexpr double kExitChance = 0.1;
+// Two run starts of one scene may differ by a group of four objects (what the track has laid
+// at that moment), and a first new best makes its confetti once; neither is growth.
+constexpr long kRunStartSpread = 4;
+
+// Every shown button is a choice, but a player seldom quits and mostly plays again.
+double ButtonWeight(std::string_view name) {
+    if (name == "btnexit") return 0.1;
+    if (name == "Playagainshowhide") return 6;
+    return 1;
+}
 
 bool Contains(std::string_view line, std::string_view piece) { return line.find(piece) != std::string_view::npos; }
 
@@ -118,7 +126,7 @@ private:
             if (roll < 80) a.Swipe(kDirections[Uniform(0, 3)]);
             else if (roll < 85) a.DoubleTap();
             else if (roll < 90) a.Tap(RandomPoint(s));
-            else if (roll < 93) PressAny();
+            else if (roll < 91) PressAny();
             Frames(Uniform(4, 45));
         } else {
             if (roll < 60) PressAny();
@@ -136,9 +144,9 @@ private:
     void PressAny() {
         std::vector<GameObject*> buttons = ShownButtons(*game_.engine);
         if (buttons.empty()) return;
-        GameObject* b = buttons[size_t(Uniform(0, int(buttons.size()) - 1))];
-        // Quitting is one choice among many, but a player seldom takes it.
-        if (b->name == kExitButton && !Chance(kExitChance)) return;
+        std::vector<double> weights;
+        for (GameObject* b : buttons) weights.push_back(ButtonWeight(b->name));
+        GameObject* b = buttons[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng_)];
         const std::string name = b->name;
         if (game_.engine->ui().Press(*b)) report_.buttonsPressed.insert(name);
         Frames(1);
@@ -154,6 +162,7 @@ private:
         for (int i = 0; i < n && !game_.engine->quitRequested(); ++i) {
             game_.automation->RunFrames(1);
             ++report_.frames;
+            if (options_.afterFrame) options_.afterFrame(*game_.engine, played_ + Time());
             Watch();
         }
     }
@@ -173,6 +182,12 @@ private:
             if (deaths == 0) {
                 ++report_.runs;
                 report_.runStartObjects.push_back(objects);
+                // Going home loads the scene anew, with a new flow controller.
+                const UImanager* flow = UImanager::uimanager.get();
+                const uint64_t scene = flow ? (uint64_t(flow->handleIndex()) << 32 | flow->handleGeneration()) : 0;
+                if (scene != 0 && scene == lastRunScene_) report_.runToRunGrowth.push_back(long(objects) - long(lastRunObjects_));
+                lastRunScene_ = scene;
+                lastRunObjects_ = objects;
             } else {
                 ++report_.revives;
             }
@@ -228,6 +243,8 @@ private:
     double lastProgress_ = 0, nextStoreCheck_ = 0;
     bool wasLive_ = false;
     int lastDeaths_ = 0;
+    uint64_t lastRunScene_ = 0;
+    size_t lastRunObjects_ = 0;
 };
 
 }  // namespace
@@ -238,14 +255,14 @@ LogLineKind ClassifyLogLine(std::string_view line) {
     return LogLineKind::Other;
 }
 
-std::string ObjectGrowthFault(const std::vector<size_t>& c) {
-    if (c.size() < 7) return "";
-    const size_t third = (c.size() - 1) / 3;
-    const size_t early = *std::max_element(c.begin() + 1, c.begin() + 1 + long(third));
-    const size_t late = *std::max_element(c.end() - long(third), c.end());
-    if (late <= early + early / 10) return "";
-    return "the scene grows run over run: " + std::to_string(early) + " objects at the early runs' start, " +
-           std::to_string(late) + " at the late ones'";
+std::string ObjectGrowthFault(const std::vector<long>& growth) {
+    if (growth.size() < 5) return "";
+    std::vector<long> sorted = growth;
+    std::sort(sorted.begin(), sorted.end());
+    const long median = sorted[sorted.size() / 2];
+    if (median <= kRunStartSpread) return "";
+    return "the scene grows run over run: " + std::to_string(median) + " objects more at the typical one of " +
+           std::to_string(growth.size()) + " runs played again";
 }
 
 SoakReport RunSoak(const SoakOptions& options) {
@@ -280,7 +297,7 @@ SoakReport RunSoak(const SoakOptions& options) {
         report.faults.push_back(std::to_string(report.missingReferenceLines) + " log lines of a missing reference");
     if (report.errorLines > 0) report.faults.push_back(std::to_string(report.errorLines) + " log lines of an error");
     if (report.runs == 0) report.faults.push_back("no run was played");
-    if (std::string growth = ObjectGrowthFault(report.runStartObjects); !growth.empty()) report.faults.push_back(growth);
+    if (std::string growth = ObjectGrowthFault(report.runToRunGrowth); !growth.empty()) report.faults.push_back(growth);
     if (!folder.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
@@ -309,6 +326,10 @@ std::string SoakReportJson(const SoakReport& r) {
         j.Key("max").Int((long long)*std::max_element(r.runStartObjects.begin(), r.runStartObjects.end()));
     }
     j.EndObject();
+    long grown = 0;
+    for (long g : r.runToRunGrowth) grown += g;
+    j.Key("runsPlayedAgain").Int((long long)r.runToRunGrowth.size());
+    j.Key("objectsGainedOverThem").Int(grown);
     j.Key("logLines").Int(r.logLines);
     j.Key("missingReferenceLines").Int(r.missingReferenceLines);
     j.Key("errorLines").Int(r.errorLines);

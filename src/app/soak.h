@@ -4,6 +4,7 @@
 // keys, quits and starts again — while the debug log, the scene's object count and the
 // saved progress are watched.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,11 +14,15 @@
 
 namespace sb {
 
+class Engine;
+
 struct SoakOptions {
     double minutes = 1;      // game time to play
     uint64_t seed = 1;
     std::string storePath;   // empty: a fresh store in a temporary folder, removed afterwards
     ScreenSize screen;
+    // Called after every frame with the game time played so far; tests plant faults with it.
+    std::function<void(Engine&, double)> afterFrame;
 };
 
 struct SoakReport {
@@ -30,6 +35,9 @@ struct SoakReport {
     int storeChecks = 0;
     size_t peakObjects = 0;
     std::vector<size_t> runStartObjects;  // the scene's objects as each run went live
+    // Objects gained from one run's start to the next's in the same scene (play again),
+    // where nothing is rebuilt in between.
+    std::vector<long> runToRunGrowth;
     int logLines = 0, missingReferenceLines = 0, errorLines = 0;
     std::vector<std::string> faultLines;  // the first few of the lines above that are faults
     std::set<std::string> buttonsPressed;
@@ -42,10 +50,10 @@ SoakReport RunSoak(const SoakOptions& options);
 enum class LogLineKind { Other, MissingReference, Error };
 LogLineKind ClassifyLogLine(std::string_view line);
 
-// The scene's objects as each run went live, in order: "" while runs late in the soak are
-// no bigger than the early ones, else what grew. The first run (the tutorial's track) is
-// left out; fewer than seven runs tell nothing.
-std::string ObjectGrowthFault(const std::vector<size_t>& runStartObjects);
+// "" while the scene does not grow from run to run, else what grew: the typical (median)
+// gain from one run's start to the next's, play again after play again, is more than the four
+// objects two run starts may differ by. Fewer than five such pairs tell nothing.
+std::string ObjectGrowthFault(const std::vector<long>& runToRunGrowth);
 std::string SoakReportJson(const SoakReport& report);
 
 }  // namespace sb

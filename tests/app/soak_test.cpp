@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/routine.h"
+#include "platform/scene.h"
 #include "platform/store.h"
 
 namespace sb {
@@ -77,21 +80,21 @@ TEST(Soak, TheEnginesOwnLinesOfAMissingReferenceOrAnErrorAreFaults) {
     EXPECT_EQ(ClassifyLogLine("ads: ShowInterstitial"), LogLineKind::Other);
 }
 
-TEST(Soak, TheSceneGrowsWhenLateRunsStartBiggerThanEarlyOnes) {
+TEST(Soak, TheSceneGrowsWhenRunsPlayedAgainStartBiggerAndBigger) {
     struct Case {
         const char* what;
-        std::vector<size_t> counts;
+        std::vector<long> growth;
         bool grows;
     };
     const Case cases[] = {
-        {"steady", {2500, 2400, 2410, 2400, 2405, 2400, 2410, 2400, 2408, 2400}, false},
-        {"the tutorial's first run is left out", {9000, 2400, 2410, 2400, 2405, 2400, 2410}, false},
-        {"within a tenth", {2400, 2400, 2400, 2400, 2400, 2400, 2600, 2640}, false},
-        {"growing a little every run", {2400, 2400, 2500, 2600, 2700, 2800, 2900, 3000, 3100, 3200}, true},
-        {"a jump at the end", {2400, 2400, 2400, 2400, 2400, 2400, 2400, 2400, 2400, 4000}, true},
-        {"too few runs to tell", {2400, 2400, 2400, 2400, 5000, 9000}, false},
+        {"steady, give or take", {4, -4, 8, -8, 0, 4, -4}, false},
+        {"a first new best's confetti, once", {0, 44, 4, -4, 0, 0}, false},
+        {"four a run, within the spread", {4, 4, 4, 4, 4, 4}, false},
+        {"five a run", {5, 5, 5, 5, 5, 5}, true},
+        {"an object left every second", {24, 31, 18, 40, 22, 27}, true},
+        {"too few runs played again to tell", {50, 50, 50, 50}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(!ObjectGrowthFault(c.counts).empty(), c.grows) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(!ObjectGrowthFault(c.growth).empty(), c.grows) << c.what;
 }
 
 TEST(Soak, AShortSoakPlaysRunsChecksTheStoreAndLeavesItReadable) {
@@ -117,6 +120,53 @@ TEST(Soak, AShortSoakPlaysRunsChecksTheStoreAndLeavesItReadable) {
     opened.store.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+}
+
+// Each fault planted in a soak's game is found and fails the soak.
+TEST(Soak, PlantedFaultsFailTheSoak) {
+    struct Case {
+        const char* what;
+        double minutes;
+        uint64_t seed;  // the litter wants a player who often plays again
+        std::function<void(Engine&, double, const std::string&)> plant;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"the runner's object is removed mid-game", 1, 3,
+         [](Engine& e, double t, const std::string&) {
+             if (t > 20)
+                 if (GameObject* runner = e.scene().FindWithTag("Player")) e.scene().Destroy(*runner);
+         },
+         "log lines of a missing reference"},
+        {"an object is left behind every second", 12, 9,
+         [](Engine& e, double, const std::string&) {
+             if (e.time().frameCount % 60 == 0) e.scene().CreateObject("litter");
+         },
+         "the scene grows run over run"},
+        {"the progress file is overwritten with rubbish", 1, 3,
+         [done = false](Engine&, double t, const std::string& path) mutable {
+             if (t < 40 || done) return;
+             done = true;
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
+         },
+         "the saved progress did not open as it was"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string pattern = (std::filesystem::temp_directory_path() / "switchback-soak-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        SoakOptions o;
+        o.minutes = c.minutes;
+        o.seed = c.seed;
+        o.storePath = pattern + "/progress.db";
+        o.afterFrame = [&c, &o](Engine& e, double t) { c.plant(e, t, o.storePath); };
+        const SoakReport r = RunSoak(o);
+        bool found = false;
+        for (const std::string& f : r.faults) found = found || f.find(c.fault) != std::string::npos;
+        EXPECT_TRUE(found) << SoakReportJson(r);
+        std::error_code ec;
+        std::filesystem::remove_all(pattern, ec);
+    }
 }
 
 TEST(Soak, TheSameSeedPlaysTheSameSoak) {
