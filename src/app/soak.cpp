@@ -113,7 +113,6 @@ public:
 private:
     double Time() const { return game_.engine->time().time; }
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
 
     // One thing a player does, then a pause of a few frames.
     void Act() {
@@ -161,7 +160,8 @@ private:
     void Frames(int n) {
         for (int i = 0; i < n && !game_.engine->quitRequested(); ++i) {
             game_.automation->RunFrames(1);
-            ++report_.frames;
+            // Strokes and taps run their own frames; the engine counts them all.
+            report_.frames = framesBefore_ + (long long)game_.engine->time().frameCount;
             if (options_.afterFrame) options_.afterFrame(*game_.engine, played_ + Time());
             Watch();
         }
@@ -204,6 +204,7 @@ private:
     void Restart() {
         ++report_.restarts;
         played_ += Time();
+        framesBefore_ += (long long)game_.engine->time().frameCount;
         game_.Stop();
         CheckStore();
         game_.Start(path_, options_.screen, options_.seed + uint64_t(report_.restarts));
@@ -240,6 +241,7 @@ private:
     std::mt19937_64 rng_;
     SoakGame game_;
     double played_ = 0;  // game time of the sessions before this one
+    long long framesBefore_ = 0;
     double lastProgress_ = 0, nextStoreCheck_ = 0;
     bool wasLive_ = false;
     int lastDeaths_ = 0;
