@@ -43,12 +43,9 @@ void ForEachObject(Engine& engine, const std::function<void(GameObject&)>& fn) {
     for (GameObject* root : engine.scene().roots()) ForEachObject(*root, fn);
 }
 
-// What a script can press: every shown, interactable button, by object name.
 void WriteButtons(JsonWriter& j, Engine& engine) {
     j.BeginArray();
-    ForEachObject(engine, [&](GameObject& go) {
-        if (Button* b = go.GetComponent<Button>(); b && b->isActiveAndEnabled() && b->interactable) j.String(go.name);
-    });
+    for (GameObject* go : ShownButtons(engine)) j.String(go->name);
     j.EndArray();
 }
 
@@ -71,6 +68,14 @@ void WriteBars(JsonWriter& j, Engine& engine) {
 }
 
 }  // namespace
+
+std::vector<GameObject*> ShownButtons(Engine& engine) {
+    std::vector<GameObject*> shown;
+    ForEachObject(engine, [&](GameObject& go) {
+        if (Button* b = go.GetComponent<Button>(); b && b->isActiveAndEnabled() && b->interactable) shown.push_back(&go);
+    });
+    return shown;
+}
 
 std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     JsonWriter j;

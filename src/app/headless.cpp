@@ -7,6 +7,7 @@
 #include "app/recording.h"
 #include "app/run.h"
 #include "app/script.h"
+#include "app/soak.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_port.h"
 #include "platform/shared_fields.h"
@@ -50,8 +51,22 @@ void ReplayFrames(Engine& engine, const RecordedFrame* frames, size_t count) {
     }
 }
 
+static int RunSoakCommand(const Options& o) {
+    SoakOptions soak;
+    soak.minutes = *o.soakMinutes;
+    soak.seed = o.seed.value_or(1);
+    soak.storePath = o.store;
+    soak.screen = ScreenSize{o.width, o.height};
+    const SoakReport report = RunSoak(soak);
+    std::cout << SoakReportJson(report) << std::endl;
+    for (const std::string& fault : report.faults) std::fprintf(stderr, "switchback: soak: %s\n", fault.c_str());
+    for (const std::string& line : report.faultLines) std::fprintf(stderr, "switchback: soak: logged: %s\n", line.c_str());
+    return report.faults.empty() ? 0 : 1;
+}
+
 int RunHeadless(const Options& given) {
     Options o = given;
+    if (o.soakMinutes) return RunSoakCommand(o);
     std::string text, error;
     Recording recording;
     if (!o.replay.empty()) {

@@ -28,6 +28,9 @@ std::string UsageText() {
            "  --screenshot FILE      render, save a PNG to FILE after --after seconds, exit\n"
            "  --after SECONDS        seconds of play before the screenshot (default 3)\n"
            "  --demo                 show the content kit demo scene\n"
+           "  --soak MINUTES         headless: a random player plays whole games for MINUTES of\n"
+           "                         game time, watching the log, the scene and the store;\n"
+           "                         prints its figures, exits 1 on a fault (with --seed, --store)\n"
            "  --probe-url URL        http(s) address the connectivity check asks (default: none,\n"
            "                         so the game reports offline and sends nothing)\n"
            "\n"
@@ -92,6 +95,13 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             long long n;
             if (!ParseInt(v, 0, 100000000, n)) { r.error = "--frames wants a whole number, not '" + v + "'"; return r; }
             o.frames = int(n);
+        } else if (a == "--soak") {
+            if (!value(v)) return r;
+            char* end = nullptr;
+            double m = std::strtod(v.c_str(), &end);
+            if (*end || !std::isfinite(m) || m <= 0 || m > 1440) { r.error = "--soak wants minutes above 0, up to 1440, not '" + v + "'"; return r; }
+            o.soakMinutes = m;
+            o.headless = true;
         } else if (a == "--size") {
             if (!value(v)) return r;
             size_t x = v.find('x');
@@ -110,6 +120,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     }
     // A script with a screenshot plays in the window and shoots what it ends on.
     if (!o.screenshot.empty() && !o.script.empty() && o.replay.empty() && !askedHeadless) o.headless = false;
+    if (o.soakMinutes && (!o.script.empty() || !o.replay.empty() || !o.screenshot.empty()))
+        r.error = "--soak plays on its own; it takes no --script, --replay or --screenshot";
     if (!o.record.empty() && o.headless) r.error = "--record is for windowed play; use --replay to play one back headless";
     return r;
 }

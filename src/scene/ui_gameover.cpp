@@ -32,9 +32,13 @@ public:
     }
 };
 
+// Darker than other modal layers: the run's score and coin pills stay up behind the game
+// over, and the edge of one that peeks past the card must read as background.
+constexpr Color kGameOverDim = Color::Hex(0x0a1020, 0.8f);
+
 // A modal layer with its card; returns the card.
 Transform& ModalCard(Scene& s, Transform& root, const std::string& name, const Place& card, Ref<GameObject>& field) {
-    GameObject& layer = Layer(s, root, name, kDim);
+    GameObject& layer = Layer(s, root, name, kGameOverDim);
     layer.GetComponent<Panel>()->blocksPointer = true;
     field = &layer;
     GameObject& c = Card(s, layer.transform(), name + "card", card, kInk, 40);
@@ -56,7 +60,8 @@ Text& StatRow(Scene& s, Transform& card, const std::string& name, const std::str
 
 void BuildRevive(Scene& s, Transform& root, UImanager& ui) {
     Ref<UImanager> flow = &ui;
-    Transform& c = ModalCard(s, root, "panelseleckey", {{0.5f, 0.5f}, {0, 20}, {440, 600}}, ui.panelseleckey);
+    // Low enough that the run's pills above show whole rather than cut by the card's edge.
+    Transform& c = ModalCard(s, root, "panelseleckey", {{0.5f, 0.5f}, {0, -26}, {440, 600}}, ui.panelseleckey);
     Text& title = Label(s, c, "panelseleckeytitle", "SAVE ME!", {{0.5f, 1}, {0, -58}, {420, 70}}, 56, kGold);
     title.bold = true;
     GameObject& best = Card(s, c, "bestline", {{0.5f, 1}, {0, -112}, {240, 36}}, Color::Hex(0xffffff, 0.08f), 18);

@@ -93,7 +93,8 @@ void BuildNewBestStage(UiBuild& b) {
                                   [flow] { flow->tabtabcontinued(); });
     anywhere.Stretch();
     anywhere.pressedTint = {0, 0, 0, 0};
-    Icon(s, st, "stageglow", "circle", {{0.5f, 0.4f}, {0, 0}, {330, 330}}, Color::Hex(0xffc81e, 0.22f))
+    // A pale sky tint: gold laid thin over the navy stage mixes to a muddy olive.
+    Icon(s, st, "stageglow", "circle", {{0.5f, 0.4f}, {0, 0}, {330, 330}}, Color::Hex(0x9fd3ff, 0.24f))
         .gameObject()
         .AddComponent<Pulse>()
         .grow = 0.12f;

@@ -1,0 +1,192 @@
+// Whole games ended by the runner's own crash: a standing train is put in its lane ahead and
+// the run goes on until the runner hits it, so the game over comes from the contacts as in
+// play. The ads' call order over menu, runs, results, play again and home; the tutorial game
+// and the next one through the automation script; a rich player's two revives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gameover_fixture.h"
+#include "platform/scene.h"
+#include "track/track_measures.h"
+#include "world/Makesupway.h"
+
+namespace sb {
+namespace {
+
+class RealCrash : public GameOverFixture {
+protected:
+    Vec3 RunnerPosition() { return scene().FindWithTag("Player")->transform().position(); }
+
+    // Puts a standing train in the runner's lane a little ahead and runs on until the runner
+    // has run into it and the run has stopped.
+    void CrashIntoATrain() {
+        ASSERT_TRUE(Playermuving::isplay) << "the run is live before the crash";
+        const Vec3 p = RunnerPosition();
+        float lane = track::kLaneMiddle;
+        for (float x : track::kLaneX)
+            if (std::fabs(x - p.x) < std::fabs(lane - p.x)) lane = x;
+        const float trainZ = p.z + 14;
+        scene().Instantiate(*Makesupway::makemap->makeemtyshipdie1, Vec3{lane, track::kTrainPlacedY, trainZ});
+        for (int i = 0; i < 600 && Playermuving::isplay; ++i) RunFrames(1);
+        ASSERT_FALSE(Playermuving::isplay) << "the runner did not run into the train";
+        coinsAtCrash = UImanager::coin;
+        EXPECT_NEAR(RunnerPosition().x, lane, 0.3f) << "stopped in the train's lane";
+        EXPECT_LT(RunnerPosition().z, trainZ - track::kTrainHalfLength + 0.5f) << "in front of the train";
+    }
+
+    static bool Has(const std::string& dump, const std::string& piece) { return dump.find(piece) != std::string::npos; }
+    static std::string Panels(const std::string& dump) {
+        const size_t at = dump.find("\"panels\":[");
+        return at == std::string::npos ? "" : dump.substr(at, dump.find(']', at) - at);
+    }
+    // The dumps a script printed, one a line.
+    static std::vector<std::string> Dumps(const std::string& out) {
+        std::vector<std::string> d;
+        size_t start = 0;
+        for (size_t nl; (nl = out.find('\n', start)) != std::string::npos; start = nl + 1)
+            if (nl > start) d.push_back(out.substr(start, nl - start));
+        return d;
+    }
+
+    int coinsAtCrash = 0;
+};
+
+TEST_F(RealCrash, TheAdsAreAskedInOrderOverMenuRunResultsPlayAgainAndHome) {
+    BootWith([](Store& s) { s.SetInt("key", 0); });
+    const std::vector<std::string>& ads = services().recordedAds->calls();
+    // The scene's start: the flow and the saved progress are created and initialise, the
+    // menu's first showing asks for a banner, then the full-screen control and the countdown
+    // initialise as they first run.
+    const std::vector<std::string> sceneStart{"Initialise", "Initialise", "ShowBanner", "Initialise", "Initialise"};
+    const std::vector<std::string> atMenu = ads;
+    EXPECT_EQ(atMenu, sceneStart);
+
+    Play();
+    CrashIntoATrain();
+    LetOfferRunOut();
+    RunSeconds(2);
+    ASSERT_TRUE(Shown(ui().panellost));
+    ASSERT_TRUE(Press("Playagainshowhide"));
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Playermuving::isplay);
+    CrashIntoATrain();
+    LetOfferRunOut();
+    RunSeconds(2);
+    ASSERT_TRUE(Press("btnhomeinpanellost"));
+    RunSeconds(5.3f);
+    ASSERT_TRUE(Press("btnplay"));
+    RunSeconds(1.5f);
+
+    const std::vector<std::string> seen(ads.begin() + long(atMenu.size()), ads.end());
+    std::vector<std::string> expected{
+        "ShowBanner",                      // the run starts
+        "HideBanner", "ShowInterstitial",  // the offer runs out
+        "ShowInterstitial",                // the results fill
+        "ShowBanner",                      // play again
+        "HideBanner", "ShowInterstitial",  // the second offer runs out
+        "ShowInterstitial",                // its results
+        "ShowInterstitial",                // going home, which loads the scene again
+    };
+    expected.insert(expected.end(), sceneStart.begin(), sceneStart.end());
+    expected.push_back("ShowBanner");  // the next run from the menu
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(RealCrash, AFreshGamePlaysTheTutorialCrashesDeclinesSeesResultsAndPlaysAgain) {
+    ResetSharedRunState();
+    StartGame();
+    const std::string first = RunScript(R"(
+wait 5.2
+press btnplay
+wait 2
+dump
+)");
+    EXPECT_TRUE(Has(Panels(first), "\"UIHowToPlay\"")) << Panels(first);
+    EXPECT_TRUE(Has(first, "\"Makesupway.isnewgame\":true"));
+
+    CrashIntoATrain();
+    // Declined: the offer runs out; a fresh store's best is 0, so the new-best stage comes first.
+    const std::vector<std::string> d = Dumps(RunScript(R"(
+wait 0.5
+dump
+wait 5
+dump
+press btntabtabcontinued
+wait 3
+dump
+press Playagainshowhide
+wait 1.5
+dump
+)"));
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_TRUE(Has(Panels(d[0]), "\"panelseleckey\"")) << Panels(d[0]);
+    EXPECT_TRUE(Has(d[0], "\"hd\":1"));
+    EXPECT_TRUE(Has(Panels(d[1]), "\"opennewHideSocore\"")) << Panels(d[1]);
+    EXPECT_TRUE(Has(Panels(d[2]), "\"panellost\"")) << Panels(d[2]);
+    EXPECT_FALSE(Has(Panels(d[2]), "\"panelseleckey\""));
+    EXPECT_TRUE(Has(d[2], "\"yourcoinnow\":\"" + std::to_string(coinsAtCrash) + "\""));
+    EXPECT_TRUE(Has(d[3], "\"Playermuving.isplay\":true"));
+    EXPECT_FALSE(Has(Panels(d[3]), "\"panellost\""));
+    EXPECT_FALSE(Has(Panels(d[3]), "\"UIHowToPlay\"")) << "the second run is no tutorial";
+    EXPECT_TRUE(Has(d[3], "\"Makesupway.isnewgame\":false"));
+
+    // The second run ends for real too, as a run that is not the tutorial's.
+    CrashIntoATrain();
+    const std::string offer = RunScript("wait 0.5\ndump\n");
+    EXPECT_TRUE(Has(Panels(offer), "\"panelseleckey\"")) << Panels(offer);
+}
+
+TEST_F(RealCrash, ARichPlayerRevivesTwiceAfterCrashesAndBanksTheRunsCoinsOnce) {
+    ResetSharedRunState();
+    StartGame();
+    store().SetInt("hd", 1);
+    RunScript(R"(
+store key 20
+store coin 500
+store coinmuving 100000
+wait 5.2
+press btnplay
+wait 2
+set UImanager.coin 25
+)");
+    CrashIntoATrain();
+    const std::vector<std::string> first = Dumps(RunScript(R"(
+wait 0.5
+press btnusekeys
+wait 2
+dump
+)"));
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(Has(first[0], "\"Playermuving.isplay\":true")) << "revived: the run is live again";
+    EXPECT_TRUE(Has(first[0], "\"key\":19"));
+    EXPECT_TRUE(Has(first[0], "\"coin\":525")) << "the coins so far are banked at the crash";
+
+    RunScript("set UImanager.coin 40\n");
+    CrashIntoATrain();
+    RunScript(R"(
+wait 0.5
+press btnusekeys
+wait 2
+set UImanager.coin 61
+)");
+    ASSERT_TRUE(Playermuving::isplay) << "revived a second time";
+    CrashIntoATrain();
+    const int runCoins = coinsAtCrash;
+    EXPECT_GE(runCoins, 61);
+    const std::string out = RunScript(R"(
+wait 7
+dump
+)");
+    EXPECT_TRUE(Has(Panels(out), "\"panellost\"")) << Panels(out);
+    EXPECT_TRUE(Has(out, "\"coin\":" + std::to_string(500 + runCoins))) << "500 and the run's coins, once";
+    EXPECT_TRUE(Has(out, "\"key\":17")) << "20 less 1 and 2";
+    EXPECT_TRUE(Has(out, "\"yourcoinnow\":\"" + std::to_string(runCoins) + "\""));
+    EXPECT_EQ(store().GetInt("coin"), 500 + runCoins);
+    EXPECT_EQ(data().Getcoin(), 500 + runCoins);
+}
+
+}  // namespace
+}  // namespace sb
