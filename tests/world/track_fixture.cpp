@@ -1,4 +1,5 @@
 #include "world/track_fixture.h"
+#include "game_support/run_state.h"
 
 #include "platform/log.h"
 #include "platform/physics_system.h"
@@ -15,11 +16,7 @@ void TrackFixture::TearDown() {
 
 void TrackFixture::StartTrack(bool firstGame, uint64_t seed) {
     // Shared fields outlive a scene load; every test starts from their first values.
-    Makesupway::isnewgame = false;
-    Playermuving::isplay = false;
-    Playermuving::speedmuving = 15;
-    Manageritem::hutcoin = false;
-    Manageritem::baylongcoin = false;
+    ResetSharedRunState();
     {
         std::unique_ptr<Store> s = OpenStoreOrMemory(storePath().string());
         if (!firstGame) s->SetInt("hd", 1);
