@@ -62,15 +62,12 @@ void UImanager::Start() {
 
 void UImanager::SetingInStart() {
     Write(yourkey, managerdata::manager->getkey());
-    coin = 0;
-    coinmuving = 0;
-    coinbanked = 0;
+    ClearRunCounters();
     amin = camerafolow ? camerafolow->GetComponent<Animator>() : nullptr;
     uimanager = this;
     Show(panellost, false);
     Show(panelseleckey, false);
-    for (const Ref<Slider>* bar : {&timeriteam, &timeriteamhut, &timeriteamx2, &timeriteamgiay, &timeriteambay})
-        ShowWidget(*bar, false);
+    for (Ref<Slider>* bar : TimerBars()) ShowWidget(*bar, false);
     Show(panelcoin, false);
     Show(paneloading, true);
     StartRoutine(Loadingonthestart());

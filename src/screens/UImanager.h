@@ -2,6 +2,7 @@
 // The screen-and-flow controller: every panel of the interface, the start-up with its
 // loading bar, the main menu, the start of a run, the HUD with its pace steps, the
 // settings, the way home and the exit; the game over with its revive offer and results.
+#include <array>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -224,6 +225,9 @@ private:
     // desktop keys of the offer, the results and the new-best stage.
     void OfferRunsOut();
     void ClearRunCounters();
+    std::array<Ref<Slider>*, 5> TimerBars();  // jetpack, magnet, x2, sneakers, long jetpack
+    void ShowEmptyResults();
+    void FillResults();
     bool GameOverKeys(bool main);
     // The shop: one upgrade level bought as one save; the keys and coins on its top bar.
     void BuyUpgrade(int (managerdata::*level)() const, void (managerdata::*add)(int), const Ref<Image>& card);

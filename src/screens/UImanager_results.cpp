@@ -48,18 +48,9 @@ void CullingOn() {
 Routine UImanager::playopenmenumainsocore() {
     Playermuving::isplay = false;
     if (!showthenewsocore) {
-        // The numbers start from nothing, not from the last run's.
-        Write(yourcoinmuvingnow, 0);
-        Write(yourcoinnow, 0);
-        Show(panellost, true);
+        ShowEmptyResults();
         co_await Wait(1);
-
-        managerdata& data = *managerdata::manager;
-        Write(yourcoinmuving, data.getmuving());
-        StartRoutine(delayforcoinmuving(coinmuving, coin));
-        Write(yourcoin, data.Getcoin());
-        Write(yourkeytxt, data.getkey());
-        ClearRunCounters();
+        FillResults();
         Show(panelseleckey, false);
         co_await Wait(1);
     } else {
@@ -93,19 +84,28 @@ Routine UImanager::taptocontinuedinthenewsocore() {
     Show(panelcoin, true);
     Show(opennewHideSocore, false);
     Show(newcoinmaxmung, false);
+    ShowEmptyResults();
+    co_await Wait(1);
+    FillResults();
+    Show(panellost, true);
+}
+
+// The numbers start from nothing, not from the last run's.
+void UImanager::ShowEmptyResults() {
     Write(yourcoinmuvingnow, 0);
     Write(yourcoinnow, 0);
     Show(panellost, true);
-    co_await Wait(1);
+}
 
+// The best and what is owned, and the run's score and coins counting up. The keys are read
+// afresh: a revive may have spent some since the last results.
+void UImanager::FillResults() {
     managerdata& data = *managerdata::manager;
     Write(yourcoinmuving, data.getmuving());
     StartRoutine(delayforcoinmuving(coinmuving, coin));
     Write(yourcoin, data.Getcoin());
-    // Refreshed here too: a revive may have spent keys since the last results.
     Write(yourkeytxt, data.getkey());
     ClearRunCounters();
-    Show(panellost, true);
 }
 
 Routine UImanager::delayforcoinmuving(int value, int value1) {
@@ -178,8 +178,7 @@ void UImanager::Again() {
     uimanager = this;
     Show(panellost, false);
     Show(panelseleckey, false);
-    for (const Ref<Slider>* bar : {&timeriteam, &timeriteamhut, &timeriteamx2, &timeriteamgiay, &timeriteambay})
-        ShowWidget(*bar, false);
+    for (Ref<Slider>* bar : TimerBars()) ShowWidget(*bar, false);
     Show(panelcoin, false);
     Show(paneloading, false);
     // The menu's counters are written afresh: the run just banked coins and may have spent keys.

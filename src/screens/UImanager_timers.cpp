@@ -29,9 +29,12 @@ void ResetBar(Slider& bar, int ticks) {
 
 int UImanager::Getvalueslider(int value) const { return PowerUpTimerTicks(value); }
 
+std::array<Ref<Slider>*, 5> UImanager::TimerBars() {
+    return {&timeriteam, &timeriteamhut, &timeriteamx2, &timeriteamgiay, &timeriteambay};
+}
+
 void UImanager::DeleteAllSlider() {
-    for (const Ref<Slider>* bar : {&timeriteam, &timeriteamhut, &timeriteamx2, &timeriteamgiay, &timeriteambay})
-        (*bar)->SetEnabled(false);
+    for (Ref<Slider>* bar : TimerBars()) (*bar)->SetEnabled(false);
 }
 
 Routine UImanager::delayslideritemgiay() {
