@@ -365,7 +365,7 @@ TEST_F(CameraRig, FlightDampingRoutines) {
 
 TEST_F(CameraRig, OnlyLayerTenIsCulledAtFifteen) {
     for (int layer = 0; layer < kLayerCount; ++layer)
-        EXPECT_FLOAT_EQ(lens().layerCullDistances[size_t(layer)], layer == Camerafolow::kNearLayer ? 15 : 0)
+        EXPECT_FLOAT_EQ(lens().layerCullDistances[size_t(layer)], layer == 10 ? 15 : 0)
             << "layer " << layer;
 }
 

@@ -24,11 +24,6 @@ protected:
             s.SetInt("van", 0);
         });
     }
-    // Whole frames until this much game time has passed, whatever the pace.
-    void GameSeconds(float seconds) {
-        const double end = engine().time().time + seconds - 1e-6;
-        while (engine().time().time < end) engine().Frame(1.0f / 60.0f);
-    }
     bool PanelOpen() { return Shown(ui().panelbox); }
     struct Stock {
         int64_t coins, boards, keys;

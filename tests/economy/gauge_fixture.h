@@ -19,11 +19,6 @@ protected:
         ASSERT_TRUE(Slideraxspeed::instance) << "the gauge registers when the HUD first shows it";
         Playermuving::speedmuving = speed;
     }
-    // Whole frames until this much game time has passed, whatever the pace.
-    void GameSeconds(float seconds) {
-        const double end = engine().time().time + seconds - 1e-6;
-        while (engine().time().time < end) engine().Frame(1.0f / 60.0f);
-    }
     // Game seconds until the running burst has ended (at most 15).
     double UntilBurstEnds() {
         const double start = engine().time().time;

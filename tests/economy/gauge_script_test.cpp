@@ -6,27 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game_support/dump_reading.h"
 #include "../screens/screens_fixture.h"
 #include "platform/scene.h"
 
 namespace sb {
 namespace {
-
-std::vector<std::string> Dumps(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] == '{') lines.push_back(line);
-    return lines;
-}
-
-double NumberAfter(const std::string& dump, const std::string& key) {
-    size_t at = dump.find("\"" + key + "\":");
-    if (at == std::string::npos) return -1;
-    return std::stod(dump.substr(at + key.size() + 3));
-}
-
-bool Has(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
 
 class GaugeScript : public ScreensFixture {
 protected:
@@ -38,7 +23,7 @@ protected:
 };
 
 TEST_F(GaugeScript, ACoinFillsTheGaugeAndThePressBursts) {
-    std::vector<std::string> d = Dumps(RunScript(R"(
+    std::vector<std::string> d = DumpLines(RunScript(R"(
 wait 5.3
 press btnplay
 wait 2
@@ -51,7 +36,7 @@ dump
     EXPECT_TRUE(Has(d[0], "\"_Showloaddelay\":\"0%\"")) << "set, not collected: the text waits for a coin";
     std::string topped;
     for (int i = 0; i < 40 && topped.empty(); ++i) {
-        d = Dumps(RunScript("wait 0.1\ndump\n"));
+        d = DumpLines(RunScript("wait 0.1\ndump\n"));
         ASSERT_EQ(d.size(), 1u);
         ASSERT_TRUE(Has(d[0], "\"Playermuving.isplay\":true")) << "the run goes on until a coin";
         if (NumberAfter(d[0], "UImanager.coin") > coinsBefore) topped = d[0];
@@ -60,7 +45,7 @@ dump
     EXPECT_EQ(NumberAfter(topped, "Slideraxspeed.gauge"), 1) << "one coin tops it up";
     EXPECT_TRUE(Has(topped, "\"_Showloaddelay\":\"100%\""));
 
-    d = Dumps(RunScript(R"(
+    d = DumpLines(RunScript(R"(
 press showslidermaxspeed
 wait 1.5
 dump
@@ -75,7 +60,7 @@ dump
 // A burst runs through a standing train in the runner's lane: the blast zone knocks it away as
 // debris and the run goes on past where it stood.
 TEST_F(GaugeScript, ABurstBlastsThroughATrain) {
-    std::vector<std::string> d = Dumps(RunScript(R"(
+    std::vector<std::string> d = DumpLines(RunScript(R"(
 wait 5.3
 press btnplay
 wait 2
@@ -94,7 +79,7 @@ dump
     const float trainZ = train->transform().position().z;
     const Ref<GameObject> placed = train;
 
-    d = Dumps(RunScript("wait 2.5\ndump\n"));
+    d = DumpLines(RunScript("wait 2.5\ndump\n"));
     ASSERT_EQ(d.size(), 1u);
     EXPECT_TRUE(Has(d[0], "\"Playermuving.isplay\":true")) << "no crash: the train was blasted";
     EXPECT_GT(Playermuving::player->transform().position().z, trainZ + 4) << "past where it stood";

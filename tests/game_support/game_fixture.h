@@ -24,6 +24,11 @@ protected:
     void StartGame(uint64_t seed = 1234);
     void RunSeconds(float seconds);
     void RunFrames(int frames);
+    // Whole frames until this much game time has passed, whatever the pace.
+    void GameSeconds(float seconds) {
+        const double end = engine_->time().time + seconds - 1e-6;
+        while (engine_->time().time < end) engine_->Frame(1.0f / 60.0f);
+    }
     void Swipe(const std::string& direction) { automation_->Swipe(direction); }
     void Tap(Vec2 p) { automation_->Tap(p); }
     void DoubleTap() { automation_->DoubleTap(); }

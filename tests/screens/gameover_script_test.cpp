@@ -2,6 +2,7 @@
 // is the tutorial, ends, declines the revive and plays again; a rich player revives twice.
 #include <gtest/gtest.h>
 
+#include "game_support/dump_reading.h"
 #include "gameover_fixture.h"
 #include "world/Makesupway.h"
 
@@ -10,12 +11,6 @@ namespace {
 
 class GameOverScript : public GameOverFixture {
 protected:
-    static bool Has(const std::string& dump, const std::string& piece) { return dump.find(piece) != std::string::npos; }
-    // The names in the dump's list of shown panels.
-    static std::string Panels(const std::string& dump) {
-        const size_t at = dump.find("\"panels\":[");
-        return at == std::string::npos ? "" : dump.substr(at, dump.find(']', at) - at);
-    }
 };
 
 TEST_F(GameOverScript, AFreshGameIsTheTutorialThenResultsThenARunWithoutTutorial) {
@@ -27,7 +22,7 @@ press btnplay
 wait 2
 dump
 )");
-    EXPECT_TRUE(Has(Panels(first), "\"UIHowToPlay\"")) << Panels(first);
+    EXPECT_TRUE(Has(PanelsIn(first), "\"UIHowToPlay\"")) << PanelsIn(first);
     EXPECT_TRUE(Has(first, "\"Makesupway.isnewgame\":true"));
     EXPECT_FALSE(Has(first, "\"hd\":"));
 
@@ -36,8 +31,8 @@ dump
 wait 0.5
 dump
 )");
-    EXPECT_TRUE(Has(Panels(offer), "\"panelseleckey\"")) << Panels(offer);
-    EXPECT_FALSE(Has(Panels(offer), "\"UIHowToPlay\"")) << "the overlay hides when the run stops";
+    EXPECT_TRUE(Has(PanelsIn(offer), "\"panelseleckey\"")) << PanelsIn(offer);
+    EXPECT_FALSE(Has(PanelsIn(offer), "\"UIHowToPlay\"")) << "the overlay hides when the run stops";
     EXPECT_TRUE(Has(offer, "\"hd\":1"));
     EXPECT_TRUE(Has(offer, "\"Makesupway.isnewgame\":false"));
 
@@ -47,7 +42,7 @@ dump
 wait 5
 dump
 )");
-    EXPECT_TRUE(Has(Panels(stage), "\"opennewHideSocore\"")) << Panels(stage);
+    EXPECT_TRUE(Has(PanelsIn(stage), "\"opennewHideSocore\"")) << PanelsIn(stage);
     EXPECT_TRUE(Has(stage, "\"btntabtabcontinued\""));
     const std::string results = RunScript(R"(
 press btntabtabcontinued
@@ -60,12 +55,12 @@ dump
     const size_t second = results.find("{\"frame\"", 1);
     ASSERT_NE(second, std::string::npos) << results;
     const std::string atResults = results.substr(0, second), again = results.substr(second);
-    EXPECT_TRUE(Has(Panels(atResults), "\"panellost\"")) << Panels(atResults);
-    EXPECT_FALSE(Has(Panels(atResults), "\"panelseleckey\""));
+    EXPECT_TRUE(Has(PanelsIn(atResults), "\"panellost\"")) << PanelsIn(atResults);
+    EXPECT_FALSE(Has(PanelsIn(atResults), "\"panelseleckey\""));
     EXPECT_TRUE(Has(atResults, "\"Playagainshowhide\""));
     EXPECT_TRUE(Has(again, "\"Playermuving.isplay\":true"));
-    EXPECT_FALSE(Has(Panels(again), "\"panellost\""));
-    EXPECT_FALSE(Has(Panels(again), "\"UIHowToPlay\"")) << "the second run is no tutorial";
+    EXPECT_FALSE(Has(PanelsIn(again), "\"panellost\""));
+    EXPECT_FALSE(Has(PanelsIn(again), "\"UIHowToPlay\"")) << "the second run is no tutorial";
     EXPECT_TRUE(Has(again, "\"Makesupway.isnewgame\":false"));
 
     // And after going home the next run is no tutorial either.
@@ -80,7 +75,7 @@ wait 2
 dump
 )");
     EXPECT_TRUE(Has(home, "\"Playermuving.isplay\":true"));
-    EXPECT_FALSE(Has(Panels(home), "\"UIHowToPlay\"")) << Panels(home);
+    EXPECT_FALSE(Has(PanelsIn(home), "\"UIHowToPlay\"")) << PanelsIn(home);
     EXPECT_TRUE(Has(home, "\"Makesupway.isnewgame\":false"));
 }
 
@@ -119,7 +114,7 @@ set UImanager.coin 61
 wait 7
 dump
 )");
-    EXPECT_TRUE(Has(Panels(out), "\"panellost\"")) << Panels(out);
+    EXPECT_TRUE(Has(PanelsIn(out), "\"panellost\"")) << PanelsIn(out);
     EXPECT_TRUE(Has(out, "\"coin\":561")) << "500 and the run's 61, once";
     EXPECT_TRUE(Has(out, "\"key\":17")) << "20 less 1 and 2";
     EXPECT_TRUE(Has(out, "\"yourcoinnow\":\"61\""));

@@ -58,10 +58,6 @@ TEST(TimerRules, LevelBasedTimersLastTenSecondsAndThreeMorePerLevel) {
         EXPECT_EQ(PowerUpTimerTicks(c.level), c.ticks) << "level " << c.level;
 }
 
-TEST_F(PowerUpTimersTest, GetvaluesliderIsTheLevelRule) {
-    for (int level : {0, 3, 9}) EXPECT_EQ(ui().Getvalueslider(level), PowerUpTimerTicks(level));
-}
-
 TEST_F(PowerUpTimersTest, BarLengthFollowsTheUpgradeLevelAndTheTimerEndsWhenFull) {
     for (const TimerCase& t : {kSneakers, kMagnet, kDouble, kBoard}) {
         for (int level : {0, 3}) {

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game_support/dump_reading.h"
 #include "gameover_fixture.h"
 #include "platform/scene.h"
+#include "runner/run_rules.h"
 #include "track/track_measures.h"
 #include "world/Makesupway.h"
 
@@ -25,9 +27,7 @@ protected:
     void CrashIntoATrain() {
         ASSERT_TRUE(Playermuving::isplay) << "the run is live before the crash";
         const Vec3 p = RunnerPosition();
-        float lane = track::kLaneMiddle;
-        for (float x : track::kLaneX)
-            if (std::fabs(x - p.x) < std::fabs(lane - p.x)) lane = x;
+        const float lane = NearestLane(p.x);
         const float trainZ = p.z + 14;
         scene().Instantiate(*Makesupway::makemap->makeemtyshipdie1, Vec3{lane, track::kTrainPlacedY, trainZ});
         for (int i = 0; i < 600 && Playermuving::isplay; ++i) RunFrames(1);
@@ -37,19 +37,6 @@ protected:
         EXPECT_LT(RunnerPosition().z, trainZ - track::kTrainHalfLength + 0.5f) << "in front of the train";
     }
 
-    static bool Has(const std::string& dump, const std::string& piece) { return dump.find(piece) != std::string::npos; }
-    static std::string Panels(const std::string& dump) {
-        const size_t at = dump.find("\"panels\":[");
-        return at == std::string::npos ? "" : dump.substr(at, dump.find(']', at) - at);
-    }
-    // The dumps a script printed, one a line.
-    static std::vector<std::string> Dumps(const std::string& out) {
-        std::vector<std::string> d;
-        size_t start = 0;
-        for (size_t nl; (nl = out.find('\n', start)) != std::string::npos; start = nl + 1)
-            if (nl > start) d.push_back(out.substr(start, nl - start));
-        return d;
-    }
 
     int coinsAtCrash = 0;
 };
@@ -104,12 +91,12 @@ press btnplay
 wait 2
 dump
 )");
-    EXPECT_TRUE(Has(Panels(first), "\"UIHowToPlay\"")) << Panels(first);
+    EXPECT_TRUE(Has(PanelsIn(first), "\"UIHowToPlay\"")) << PanelsIn(first);
     EXPECT_TRUE(Has(first, "\"Makesupway.isnewgame\":true"));
 
     CrashIntoATrain();
     // Declined: the offer runs out; a fresh store's best is 0, so the new-best stage comes first.
-    const std::vector<std::string> d = Dumps(RunScript(R"(
+    const std::vector<std::string> d = DumpLines(RunScript(R"(
 wait 0.5
 dump
 wait 5
@@ -122,21 +109,21 @@ wait 1.5
 dump
 )"));
     ASSERT_EQ(d.size(), 4u);
-    EXPECT_TRUE(Has(Panels(d[0]), "\"panelseleckey\"")) << Panels(d[0]);
+    EXPECT_TRUE(Has(PanelsIn(d[0]), "\"panelseleckey\"")) << PanelsIn(d[0]);
     EXPECT_TRUE(Has(d[0], "\"hd\":1"));
-    EXPECT_TRUE(Has(Panels(d[1]), "\"opennewHideSocore\"")) << Panels(d[1]);
-    EXPECT_TRUE(Has(Panels(d[2]), "\"panellost\"")) << Panels(d[2]);
-    EXPECT_FALSE(Has(Panels(d[2]), "\"panelseleckey\""));
+    EXPECT_TRUE(Has(PanelsIn(d[1]), "\"opennewHideSocore\"")) << PanelsIn(d[1]);
+    EXPECT_TRUE(Has(PanelsIn(d[2]), "\"panellost\"")) << PanelsIn(d[2]);
+    EXPECT_FALSE(Has(PanelsIn(d[2]), "\"panelseleckey\""));
     EXPECT_TRUE(Has(d[2], "\"yourcoinnow\":\"" + std::to_string(coinsAtCrash) + "\""));
     EXPECT_TRUE(Has(d[3], "\"Playermuving.isplay\":true"));
-    EXPECT_FALSE(Has(Panels(d[3]), "\"panellost\""));
-    EXPECT_FALSE(Has(Panels(d[3]), "\"UIHowToPlay\"")) << "the second run is no tutorial";
+    EXPECT_FALSE(Has(PanelsIn(d[3]), "\"panellost\""));
+    EXPECT_FALSE(Has(PanelsIn(d[3]), "\"UIHowToPlay\"")) << "the second run is no tutorial";
     EXPECT_TRUE(Has(d[3], "\"Makesupway.isnewgame\":false"));
 
     // The second run ends for real too, as a run that is not the tutorial's.
     CrashIntoATrain();
     const std::string offer = RunScript("wait 0.5\ndump\n");
-    EXPECT_TRUE(Has(Panels(offer), "\"panelseleckey\"")) << Panels(offer);
+    EXPECT_TRUE(Has(PanelsIn(offer), "\"panelseleckey\"")) << PanelsIn(offer);
 }
 
 TEST_F(RealCrash, ARichPlayerRevivesTwiceAfterCrashesAndBanksTheRunsCoinsOnce) {
@@ -153,7 +140,7 @@ wait 2
 set UImanager.coin 25
 )");
     CrashIntoATrain();
-    const std::vector<std::string> first = Dumps(RunScript(R"(
+    const std::vector<std::string> first = DumpLines(RunScript(R"(
 wait 0.5
 press btnusekeys
 wait 2
@@ -180,7 +167,7 @@ set UImanager.coin 61
 wait 7
 dump
 )");
-    EXPECT_TRUE(Has(Panels(out), "\"panellost\"")) << Panels(out);
+    EXPECT_TRUE(Has(PanelsIn(out), "\"panellost\"")) << PanelsIn(out);
     EXPECT_TRUE(Has(out, "\"coin\":" + std::to_string(500 + runCoins))) << "500 and the run's coins, once";
     EXPECT_TRUE(Has(out, "\"key\":17")) << "20 less 1 and 2";
     EXPECT_TRUE(Has(out, "\"yourcoinnow\":\"" + std::to_string(runCoins) + "\""));

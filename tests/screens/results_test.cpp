@@ -128,9 +128,12 @@ TEST_F(Results, TheCountUpEndsExactlyOnSmallAndLargeValues) {
         ASSERT_FALSE(scores.empty());
         EXPECT_EQ(scores.back(), c.score);
         EXPECT_EQ(TextOf(ui().yourcoinnow), std::to_string(c.coins));
-        // Every number on the way is a whole number of steps.
-        for (size_t k = 0; k + 1 < scores.size(); ++k)
-            EXPECT_EQ(scores[k] % std::max(1, c.score / kCountUpSteps), 0) << scores[k];
+        // Every number on the way is a whole number of steps (below one step a count, the
+        // count-up steps by one and every number is one).
+        if (c.score >= kCountUpSteps) {
+            for (size_t k = 0; k + 1 < scores.size(); ++k)
+                EXPECT_EQ(scores[k] % (c.score / kCountUpSteps), 0) << scores[k];
+        }
     }
 }
 

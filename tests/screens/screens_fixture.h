@@ -54,11 +54,6 @@ protected:
         engine().Frame(1.0f / 60.0f);
         engine().pointer().buttons = {};
     }
-    // Whole frames until this much game time has passed, whatever the pace.
-    void GameSeconds(float seconds) {
-        const double end = engine().time().time + seconds - 1e-6;
-        while (engine().time().time < end) engine().Frame(1.0f / 60.0f);
-    }
     // Real seconds while the game may stand at time scale 0.
     void RealSeconds(float seconds) {
         for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) engine().Frame(1.0f / 60.0f);

@@ -6,28 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game_support/dump_reading.h"
 #include "screens/hud_rules.h"
 #include "screens_fixture.h"
 
 namespace sb {
 namespace {
-
-std::vector<std::string> Lines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] == '{') lines.push_back(line);
-    return lines;
-}
-
-bool Has(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
-
-// The value of a number after `"key":` in a dump.
-double NumberAfter(const std::string& dump, const std::string& key) {
-    size_t at = dump.find("\"" + key + "\":");
-    if (at == std::string::npos) return -1;
-    return std::stod(dump.substr(at + key.size() + 3));
-}
 
 class ScriptedFlow : public ScreensFixture {
 protected:
@@ -60,7 +44,7 @@ dump
 wait 2
 dump
 )");
-    const std::vector<std::string> d = Lines(out);
+    const std::vector<std::string> d = DumpLines(out);
     ASSERT_EQ(d.size(), 6u) << out;
 
     // Loading.
