@@ -14,8 +14,6 @@
 
 namespace sb {
 
-namespace {
-
 bool ReadFile(const std::string& path, std::string& out, std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -32,6 +30,8 @@ bool ReadFile(const std::string& path, std::string& out, std::string& error) {
     out = s.str();
     return true;
 }
+
+namespace {
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "switchback: %s\n", message.c_str());

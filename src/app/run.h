@@ -34,6 +34,9 @@ struct RecordedFrame;
 // Steps the engine through recorded frames: each one's screen, pointer and frame time.
 void ReplayFrames(Engine& engine, const RecordedFrame* frames, size_t count);
 
+// A script or recording file, whole; false with a message for a folder or an unreadable file.
+bool ReadFile(const std::string& path, std::string& out, std::string& error);
+
 int RunHeadless(const Options& options);
 int RunWindowed(const Options& options);
 

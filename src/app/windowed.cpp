@@ -13,7 +13,6 @@ int RunWindowed(const Options&) {
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/recording.h"
 #include "app/script.h"
@@ -60,14 +59,15 @@ int RunWindowed(const Options& o) {
     const bool screenshot = !o.screenshot.empty();
     if (screenshot && !o.script.empty()) {
         // The scripted moment first, at the fixed headless frame; the picture follows.
-        std::ifstream in(o.script, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        ScriptParse parsed = ParseScript(text.str(), *session->fields);
+        std::string text, error;
+        if (!ReadFile(o.script, text, error)) {
+            std::fprintf(stderr, "switchback: %s\n", error.c_str());
+            return 2;
+        }
+        ScriptParse parsed = ParseScript(text, *session->fields);
         engine.screen() = backend->DrawableSize();
         Automation automation(engine, *session->fields);
-        std::string error = !in ? "cannot read it" : parsed.error;
-        if (error.empty()) error = automation.Run(parsed.commands, std::cout);
+        error = parsed.error.empty() ? automation.Run(parsed.commands, std::cout) : parsed.error;
         if (!error.empty()) {
             std::fprintf(stderr, "switchback: %s: %s\n", o.script.c_str(), error.c_str());
             return 2;

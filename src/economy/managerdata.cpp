@@ -1,15 +1,12 @@
 #include "economy/managerdata.h"
-#include "services/ads.h"
-#include "services/veldfb.h"
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 
 #include "economy/upgrade_price.h"
 #include "platform/engine.h"
 #include "platform/services.h"
+#include "platform/shared_fields.h"
 #include "platform/store.h"
+#include "services/ads.h"
+#include "services/veldfb.h"
 
 namespace sb {
 
@@ -33,17 +30,6 @@ bool IsIntKey(std::string_view key) {
     return in(kBasicKeys) || in(kUpgradeKeys) || in(kBoardKeys) || in(kCharacterKeys);
 }
 
-bool ParseInt32(std::string_view text, int& out) {
-    std::string s(text);
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (*end || errno || v < INT_MIN || v > INT_MAX) return false;
-    out = int(v);
-    return true;
-}
-
 }  // namespace
 
 std::string managerdata::WriteKey(std::string_view key, std::string_view value) {
@@ -54,9 +40,10 @@ std::string managerdata::WriteKey(std::string_view key, std::string_view value) 
     // The two keys the game writes directly are saved data too: scripts set up a returning player.
     const bool direct = key == kFirstRunPlayedKey || key == kAlowGetCoinKey;
     if (!direct && !IsIntKey(key)) return "no saved key named '" + std::string(key) + "'";
-    int v = 0;
-    if (!ParseInt32(value, v)) return "'" + std::string(key) + "' wants a whole number, not '" + std::string(value) + "'";
-    WriteInt(key, v);
+    FieldValue parsed;
+    if (!ParseFieldValue(std::string(value), FieldValue(0), parsed))
+        return "'" + std::string(key) + "' wants a whole number, not '" + std::string(value) + "'";
+    WriteInt(key, std::get<int>(parsed));
     return "";
 }
 

@@ -32,9 +32,7 @@ void Playermuving::PickUpCoin(GameObject& coin) {
     if (Soundmanager* sound = Soundmanager::soundmanager.get()) sound->PlayCoinSound();
     if (coin.name == "coinend") StartFlightEnd(*this);
     if (coin.name == "coinendtem2") StartLongFlightEnd(*this);
-    coin.SetActive(false);
-    if (Chekdestroi* pooled = coin.GetComponent<Chekdestroi>()) pooled->SetEnabled(false);
-    if (coin.transform().childCount() > 0) coin.transform().GetChild(0).gameObject().SetActive(false);
+    HidePoolCoin(coin);
     UImanager::coin += Manageritem::x2coin ? 2 : 1;
     if (Slideraxspeed* gauge = Slideraxspeed::instance.get()) gauge->Getvalue();
 }

@@ -136,17 +136,15 @@ void BuildMainMenu(UiBuild& b) {
         .bold = true;
     ui.btnplay = &play;
 
-    Button& shop = RowButton(s, m, "btnopenshopinthemain", "shop", "SHOP", -189, kBlue, [flow] { flow->onpenshop(); });
+    RowButton(s, m, "btnopenshopinthemain", "shop", "SHOP", -189, kBlue, [flow] { flow->onpenshop(); });
     Button& boards = RowButton(s, m, "btnbuyvan", "hoverboard", "BOARDS", -63, kOrange, [flow] { flow->openbuyvan(); });
     GameObject& badge = Card(s, boards.gameObject().transform(), "showvan1badge", {{1, 1}, {-8, -8}, {44, 34}},
                              kRed, 17);
     ui.showvan1 = &Label(s, badge.transform(), "showvan1", "0", {{0.5f, 0.5f}, {0, 0}, {44, 34}}, 22);
     ui.showvan1->bold = true;
-    Button& settings = RowButton(s, m, "btnsetinginthemain", "sound_on", "SOUND", 63, kBlue,
+    RowButton(s, m, "btnsetinginthemain", "sound_on", "SOUND", 63, kBlue,
                                  [flow] { flow->cliconthesetting(); });
     RowButton(s, m, "btnexit", "arrow", "EXIT", 189, kGrey, [flow] { flow->ExitGame(); });
-    (void)shop;
-    (void)settings;
     ui.panelmain = &menu;
 }
 

@@ -156,8 +156,7 @@ void BuildCharacterShop(UiBuild& b) {
     BuildPreviews(s, stage.transform(), shop);
 
     // The strip with its check point in the middle.
-    GameObject& band = Card(s, t, "buyshopband", {{0.5f, 0}, {0, kStripY}, {560, 240}}, Color::Hex(0x0a1020, 0.5f), 0);
-    (void)band;
+    Card(s, t, "buyshopband", {{0.5f, 0}, {0, kStripY}, {560, 240}}, Color::Hex(0x0a1020, 0.5f), 0);
     GameObject& all = Holder(s, t, "panebuyall", {{0.5f, 0}, {0, kStripY}, {540, 230}});
     ScrollStrip& strip = all.AddComponent<ScrollStrip>();
     strip.anchorMin = strip.anchorMax = {0.5f, 0.5f};

@@ -2,6 +2,7 @@
 // the way out when the offer runs out (mystery box, new-best stage or results).
 #include <string>
 #include "screens/widget_helpers.h"
+#include "services/ads.h"
 
 #include "chase/Camerafolow.h"
 #include "chase/Perencamera.h"
@@ -11,7 +12,6 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/render_system.h"
-#include "platform/services.h"
 #include "platform/store.h"
 #include "platform/ui.h"
 #include "runner/Manageritem.h"
@@ -40,10 +40,6 @@ constexpr float kFarClipAfterOffer = 3;
 constexpr float kHoverboardBlockSeconds = 3;
 
 
-AdPackage* Ads(Engine& engine) {
-    Services* s = engine.services();
-    return s ? s->ads.get() : nullptr;
-}
 
 }  // namespace
 
@@ -131,10 +127,7 @@ void UImanager::OfferRunsOut() {
         if (Camera* lens = follow->gameObject().GetComponent<Camera>()) lens->farClipPlane = kFarClipAfterOffer;
     Playermuving& runner = *Playermuving::player;
     runner.OurtCut();
-    if (AdPackage* ads = Ads(engine())) {
-        ads->HideBanner();
-        ads->ShowInterstitial();
-    }
+    AdsWhenReviveOfferRunsOut(engine());
 
     if (!selectkey) {
         Playermuving::isplay = false;

@@ -2,6 +2,7 @@
 // results and the way back to the menu without a reload.
 #include <string>
 #include "screens/widget_helpers.h"
+#include "services/ads.h"
 
 #include "chase/Perencamera.h"
 #include "chase/veldemty.h"
@@ -10,7 +11,6 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics_system.h"
-#include "platform/services.h"
 #include "platform/ui.h"
 #include "runner/Playermuving.h"
 #include "screens/NewHighscore.h"
@@ -33,10 +33,6 @@ constexpr float kSpeedOfNewRun = 15;
 constexpr int kPoseRepeats = 4;
 
 
-AdPackage* Ads(Engine& engine) {
-    Services* s = engine.services();
-    return s ? s->ads.get() : nullptr;
-}
 
 // The offer's end switched the culling volume off; a run that goes live has it again.
 void CullingOn() {
@@ -119,7 +115,7 @@ Routine UImanager::delayforcoinmuving(int value, int value1) {
 void UImanager::GetAllValueToPanelCoinLost() {
     Write(yourcoin, managerdata::manager->Getcoin());
     Write(yourkeytxt, managerdata::manager->getkey());
-    if (AdPackage* ads = Ads(engine())) ads->ShowInterstitial();
+    AdsWhenResultsFilled(engine());
 }
 
 void UImanager::ShowCharacterLost(bool value) {
@@ -139,7 +135,7 @@ void UImanager::playAgain() {
 
     engine().time().timeScale = kTimeScaleOfNewRun;
     Playermuving::speedmuving = kSpeedOfNewRun;
-    if (AdPackage* ads = Ads(engine())) ads->ShowBanner();
+    AdsWhenPlayAgain(engine());
 
     ShowWidget(Playagainshowhide, false);
     calll = false;

@@ -4,15 +4,6 @@
 
 namespace sb {
 
-const char* ProbeStateName(ProbeState state) {
-    switch (state) {
-        case ProbeState::Waiting: return "waiting";
-        case ProbeState::Online: return "online";
-        case ProbeState::Offline: return "offline";
-    }
-    return "offline";
-}
-
 ConnectivityProbe::ConnectivityProbe(WebRequests* web, const std::string& url) : web_(web) {
     if (!web_ || url.empty()) return;
     id_ = web_->Start(url);

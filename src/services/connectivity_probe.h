@@ -10,7 +10,6 @@ class WebRequests;
 
 enum class ProbeState : uint8_t { Waiting, Online, Offline };
 
-const char* ProbeStateName(ProbeState state);  // "waiting", "online", "offline"
 
 class ConnectivityProbe {
 public:

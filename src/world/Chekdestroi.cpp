@@ -20,6 +20,12 @@ void ShowPoolCoin(GameObject& coin) {
     if (Chekdestroi* c = coin.GetComponent<Chekdestroi>()) c->SetEnabled(true);
 }
 
+void HidePoolCoin(GameObject& coin) {
+    coin.SetActive(false);
+    if (Chekdestroi* c = coin.GetComponent<Chekdestroi>()) c->SetEnabled(false);
+    if (coin.transform().childCount() > 0) coin.transform().GetChild(0).gameObject().SetActive(false);
+}
+
 void Chekdestroi::Start() {
     alow = true;
     if (!gameObject().CompareTag("coin")) return;

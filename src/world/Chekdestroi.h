@@ -28,5 +28,7 @@ private:
 // A pool coin handed out again comes back whole: active, its body shown and its behaviour on,
 // whatever a pickup or the culling did to it before.
 void ShowPoolCoin(GameObject& coin);
+// Back to the pool after a pickup or once passed: hidden whole, its behaviour off.
+void HidePoolCoin(GameObject& coin);
 
 }  // namespace sb

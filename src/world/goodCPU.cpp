@@ -32,9 +32,7 @@ void goodCPU::OnTriggerExit(Collider& other) {
     GameObject& o = other.gameObject();
     if (o.CompareTag("coin")) {
         // Back to the pool: the cursor hands it out again, whole.
-        o.SetActive(false);
-        if (Chekdestroi* c = o.GetComponent<Chekdestroi>()) c->SetEnabled(false);
-        ShowFirstChild(o, false);
+        HidePoolCoin(o);
     }
     if (IsCulledPowerUpTag(o.tag)) engine().scene().Destroy(o);
     if (IsObstacleTag(o.tag)) {
