@@ -1,8 +1,9 @@
 #include "chase/Perencamera.h"
-#include "economy/managerdata.h"
 
 #include "chase/Camerafolow.h"
+#include "chase/follow_rules.h"
 #include "chase/veldemty.h"
+#include "economy/managerdata.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -13,12 +14,6 @@
 #include "screens/veldmapitro.h"
 
 namespace sb {
-
-namespace {
-
-float Damped(float from, float to, float damping, float dt) { return Lerp(from, to, Clamp01(damping * dt)); }
-
-}  // namespace
 
 void Perencamera::Start() {
     managerscen = this;
@@ -37,17 +32,16 @@ void Perencamera::LateUpdate() {
         if (t.y > 5) height = 2;
         else if (t.y >= 4) height = 3;
     }
-    wantedHeight = t.y + height;
-    wantedHeight1 = t.x + height1;
-    wantedHeight2 = t.z + height2;
+    // Height and side as the followers ease them; the rig also eases along the track.
     const Vec3 own = transform().position();
-    currentHeight = own.y;
-    currentHeight1 = own.x;
-    currentHeight2 = own.z;
     const float dt = engine().time().deltaTime();
-    currentHeight = Damped(currentHeight, wantedHeight, heightDamping, dt);
-    currentHeight1 = Damped(currentHeight1, wantedHeight1, heightDamping1, dt);
-    currentHeight2 = Damped(currentHeight2, wantedHeight2, heightDamping2, dt);
+    const FollowStep s = StepFollow(own, t, height, height1, heightDamping, heightDamping1, dt);
+    wantedHeight = s.wantedHeight;
+    wantedHeight1 = s.wantedHeight1;
+    currentHeight = s.currentHeight;
+    currentHeight1 = s.currentHeight1;
+    wantedHeight2 = t.z + height2;
+    currentHeight2 = Lerp(own.z, wantedHeight2, Clamp01(heightDamping2 * dt));
     transform().SetPosition({currentHeight1, currentHeight, isfolowsoll ? currentHeight2 : t.z - distance});
 }
 

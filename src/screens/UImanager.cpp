@@ -1,6 +1,5 @@
 // Start-up, the loading bar, the main menu, the start of a run, the way home and the exit.
 #include "screens/UImanager.h"
-#include "screens/widget_helpers.h"
 
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "runner/Playermuving.h"
 #include "screens/ManagernewSceen.h"
 #include "screens/veldmapitro.h"
+#include "screens/widget_helpers.h"
 #include "services/ads.h"
 #include "sound_fx/Soundmanager.h"
 
@@ -61,6 +61,14 @@ void UImanager::Start() {
 }
 
 void UImanager::SetingInStart() {
+    ResetFlow();
+    Show(panelbox, false);
+    Show(paneloading, true);
+    StartRoutine(Loadingonthestart());
+}
+
+// What the start-up and a return to the menu without a reload both put back.
+void UImanager::ResetFlow() {
     Write(yourkey, managerdata::manager->getkey());
     ClearRunCounters();
     amin = camerafolow ? camerafolow->GetComponent<Animator>() : nullptr;
@@ -69,13 +77,10 @@ void UImanager::SetingInStart() {
     Show(panelseleckey, false);
     for (Ref<Slider>* bar : TimerBars()) ShowWidget(*bar, false);
     Show(panelcoin, false);
-    Show(paneloading, true);
-    StartRoutine(Loadingonthestart());
     alowcall = true;
     selectkey = false;
     showthenewsocore = false;
     Show(newcoinmaxmung, false);
-    Show(panelbox, false);
     calll = true;
     ShowWidget(btnplay, true);
     Show(shoppanel, false);

@@ -225,6 +225,7 @@ private:
     // desktop keys of the offer, the results and the new-best stage.
     void OfferRunsOut();
     void ClearRunCounters();
+    void ResetFlow();
     std::array<Ref<Slider>*, 5> TimerBars();  // jetpack, magnet, x2, sneakers, long jetpack
     void ShowEmptyResults();
     void FillResults();

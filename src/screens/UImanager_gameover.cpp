@@ -1,8 +1,6 @@
 // The game over: banking the run, the 2.5 s revive offer with its key price, the revive, and
 // the way out when the offer runs out (mystery box, new-best stage or results).
 #include <string>
-#include "screens/widget_helpers.h"
-#include "services/ads.h"
 
 #include "chase/Camerafolow.h"
 #include "chase/Perencamera.h"
@@ -18,6 +16,8 @@
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
 #include "screens/gameover_rules.h"
+#include "screens/widget_helpers.h"
+#include "services/ads.h"
 #include "sound_fx/Soundmanager.h"
 #include "world/Makesupway.h"
 #include "world/goodCPU.h"

@@ -1,8 +1,6 @@
 // After the offer: the results with their count-up, the new-best stage, a new run from the
 // results and the way back to the menu without a reload.
 #include <string>
-#include "screens/widget_helpers.h"
-#include "services/ads.h"
 
 #include "chase/Perencamera.h"
 #include "chase/veldemty.h"
@@ -16,6 +14,8 @@
 #include "screens/NewHighscore.h"
 #include "screens/UImanager.h"
 #include "screens/gameover_rules.h"
+#include "screens/widget_helpers.h"
+#include "services/ads.h"
 #include "sound_fx/Soundmanager.h"
 #include "track/track_measures.h"
 #include "world/goodCPU.h"
@@ -168,27 +168,10 @@ Routine UImanager::playagain() {
 }
 
 void UImanager::Again() {
-    Write(yourkey, managerdata::manager->getkey());
-    ClearRunCounters();
-    amin = camerafolow ? camerafolow->GetComponent<Animator>() : nullptr;
-    uimanager = this;
-    Show(panellost, false);
-    Show(panelseleckey, false);
-    for (Ref<Slider>* bar : TimerBars()) ShowWidget(*bar, false);
-    Show(panelcoin, false);
+    ResetFlow();
     Show(paneloading, false);
     // The menu's counters are written afresh: the run just banked coins and may have spent keys.
     awakemainmenu();
-    alowcall = true;
-    selectkey = false;
-    showthenewsocore = false;
-    Show(newcoinmaxmung, false);
-    calll = true;
-    ShowWidget(btnplay, true);
-    Show(shoppanel, false);
-    buyitemboxintheshop = false;
-    showitembuyflylong();
-    ShowWidget(btnitemfly, false);
     CullingOn();
 }
 

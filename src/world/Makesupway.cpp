@@ -1,7 +1,7 @@
 // The chunk ring, the opening layout and the choice and placement of obstacle patterns.
 #include "world/Makesupway.h"
-#include "economy/managerdata.h"
 
+#include "economy/managerdata.h"
 #include "platform/engine.h"
 #include "platform/store.h"
 #include "runner/Manageritem.h"
