@@ -120,4 +120,9 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) {
     return out;
 }
 
+// Shows or hides an object the scene may not have (an optional prop, a removed one).
+inline void SetActiveIfPresent(const Ref<GameObject>& object, bool active) {
+    if (GameObject* o = object.get()) o->SetActive(active);
+}
+
 }  // namespace sb

@@ -29,9 +29,6 @@ constexpr float kLongFlightDamping = 100, kCruiseDamping = 2;
 constexpr float kJetpackSettle = 1, kLongSettle = 2;
 constexpr float kJetpackRearm = 1, kFlightEndTail = 1, kLongEndTail = 2;
 
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
 
 void CameraSpeed(float value) { Camerafolow::speed = value; }
 
@@ -74,10 +71,10 @@ void Playermuving::BoardOffForFlight() {
 
 Routine Playermuving::delaydestroiitem() {
     if (Perencamera* rig = Perencamera::managerscen.get()) rig->GetItemFly();
-    Show(Rightcheck, false);
-    Show(LeftCheck, false);
+    SetActiveIfPresent(Rightcheck, false);
+    SetActiveIfPresent(LeftCheck, false);
     SetColliders(false, false);
-    Show(baycao, true);
+    SetActiveIfPresent(baycao, true);
     rb->SetMass(0);
     rb->SetUseGravity(false);
     Param("bay", true);
@@ -107,15 +104,15 @@ Routine Playermuving::delaydestroiitem() {
 // baycoin stays set through the fall; the landing clears it.
 Routine Playermuving::exitdelaydestroiitem() {
     delayleftright = true;
-    Show(Rightcheck, true);
-    Show(LeftCheck, true);
+    SetActiveIfPresent(Rightcheck, true);
+    SetActiveIfPresent(LeftCheck, true);
     if (IKanimation* hands = IKanimation::IKMAGNET.get()) hands->Deleteikbay();
     Param("bay", false);
     if (!Manageritem::baylongcoin) {
         rb->SetMass(1);
         rb->SetUseGravity(true);
     }
-    Show(baycao, false);
+    SetActiveIfPresent(baycao, false);
     co_await NextFrame();
     if (Manageritem::giay) {
         Param("rungiay", true);
@@ -136,7 +133,7 @@ void Playermuving::PickUpLongJetpack(GameObject& item) {
         Param("bay", false);
         rb->SetMass(1);
         rb->SetUseGravity(false);
-        Show(baycao, false);
+        SetActiveIfPresent(baycao, false);
     }
     PickupLook();
     allowcall = false;
@@ -146,8 +143,8 @@ void Playermuving::PickUpLongJetpack(GameObject& item) {
 
 Routine Playermuving::delaydestroiitemlong() {
     SetColliders(false, true);
-    Show(Rightcheck, false);
-    Show(LeftCheck, false);
+    SetActiveIfPresent(Rightcheck, false);
+    SetActiveIfPresent(LeftCheck, false);
     Manageritem::baylongcoin = true;
     Param("van", false);
     SetFLyLong(true);
@@ -195,8 +192,8 @@ Routine Playermuving::exitdelaydestroiitemlong() {
     delayleftright = true;
     Param("flylong", false);
     if (Perencamera* rig = Perencamera::managerscen.get()) rig->ShowEffcts(false);
-    Show(Rightcheck, true);
-    Show(LeftCheck, true);
+    SetActiveIfPresent(Rightcheck, true);
+    SetActiveIfPresent(LeftCheck, true);
     rb->SetMass(1);
     rb->SetUseGravity(true);
     SetFLyLong(false);

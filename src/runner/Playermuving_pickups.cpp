@@ -19,9 +19,6 @@ namespace {
 
 constexpr float kPickupFlashSeconds = 0.6f;
 
-void Hide(const Ref<GameObject>& object) {
-    if (GameObject* o = object.get()) o->SetActive(false);
-}
 
 }  // namespace
 
@@ -56,7 +53,8 @@ void Playermuving::ExitAllItem() {
     veldIkEmty::iklegth = 0;
     veldIkEmty::iklegth1 = 0;
     IKanimation::iklegth = 0;
-    for (const Ref<GameObject>* model : {&magnet1, &magnet2, &baycaodai, &baycao, &giayleft, &giayrigh}) Hide(*model);
+    for (const Ref<GameObject>* model : {&magnet1, &magnet2, &baycaodai, &baycao, &giayleft, &giayrigh})
+        SetActiveIfPresent(*model, false);
     SetVan(false);
 }
 

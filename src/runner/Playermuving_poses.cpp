@@ -19,9 +19,6 @@ constexpr float kStandingY = 0.8f;
 constexpr int kFixPositionRepeats = 5;
 constexpr float kFixPositionInterval = 0.02f;
 
-void HideIfPresent(const Ref<GameObject>& object) {
-    if (GameObject* o = object.get()) o->SetActive(false);
-}
 
 }  // namespace
 
@@ -38,8 +35,8 @@ void Playermuving::intheplaysceenmain() {
     Param("play", true);
     Param("again", false);
     // Props of the intro scene, when it has them.
-    HideIfPresent(biinhxit1);
-    HideIfPresent(biinhxit2);
+    SetActiveIfPresent(biinhxit1, false);
+    SetActiveIfPresent(biinhxit2, false);
 }
 
 void Playermuving::muvingtomodelonthestart() {

@@ -25,9 +25,6 @@ constexpr float kCrashHeight = 3.5f;
 constexpr float kCrashCameraHeight = 3;
 constexpr float kCrashFirstWait = 0.01f, kCrashBoardGone = 0.3f, kCrashRearm = 0.5f;
 
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
 
 UImanager& Screens() { return *UImanager::uimanager; }
 
@@ -77,17 +74,17 @@ void Playermuving::GetGiay() {
 }
 
 void Playermuving::ShowSneakers(bool shown) {
-    Show(giayleft, shown);
-    Show(giayrigh, shown);
+    SetActiveIfPresent(giayleft, shown);
+    SetActiveIfPresent(giayrigh, shown);
 }
 
 void Playermuving::GetIkmagnet() {
     PickupLook();
     IKanimation::iklegth = 1;
     if (IKanimation* hands = IKanimation::IKMAGNET.get()) hands->SetIKnamCham();
-    Show(magnet, true);
-    Show(magnet1, true);
-    Show(magnet2, true);
+    SetActiveIfPresent(magnet, true);
+    SetActiveIfPresent(magnet1, true);
+    SetActiveIfPresent(magnet2, true);
 }
 
 void Playermuving::PickUpBoard(GameObject& item) {
@@ -153,7 +150,7 @@ Routine Playermuving::checkhaveitemvan() {
     Manageritem::van = false;
     Param("van", false);
     ModelAngles(gocquay);
-    Show(van, false);
+    SetActiveIfPresent(van, false);
     SetVan(false);
     co_await Wait(kCrashRearm);
     alowcallvan = true;
@@ -171,13 +168,13 @@ void Playermuving::stopanimationitem(const std::string& nameitemanimation, const
         Manageritem::giay = false;
         Param("rungiay", false);
         ShowSneakers(false);
-        Show(downvan, false);
+        SetActiveIfPresent(downvan, false);
     } else if (nameitem == "x2coin") {
         Manageritem::x2coin = false;
     } else if (nameitem == "hutcoin") {
-        Show(magnet, false);
-        Show(magnet1, false);
-        Show(magnet2, false);
+        SetActiveIfPresent(magnet, false);
+        SetActiveIfPresent(magnet1, false);
+        SetActiveIfPresent(magnet2, false);
         IKanimation::iklegth = 0;
         Manageritem::hutcoin = false;
     }

@@ -14,10 +14,6 @@ namespace sb {
 
 namespace {
 
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 template <class W>
 void ShowWidget(const Ref<W>& widget, bool shown) {
     if (widget) widget->gameObject().SetActive(shown);
@@ -26,7 +22,7 @@ void ShowWidget(const Ref<W>& widget, bool shown) {
 }  // namespace
 
 void UImanager::openbox() {
-    Show(panelbox, true);
+    SetActiveIfPresent(panelbox, true);
     // A new box on the panel: it may be opened once, and only once opened be closed.
     boxrewarded = false;
     alowopen = true;
@@ -46,7 +42,7 @@ void UImanager::tabtothebox() {
             a->SetBool("open", true);
         }
         randumiteminthebox();
-        Show(showieffcts, true);
+        SetActiveIfPresent(showieffcts, true);
         if (Soundmanager* sound = Soundmanager::soundmanager.get()) sound->Getitemplay();
     }
     Closebox = false;
@@ -80,7 +76,7 @@ Routine UImanager::delayOpen() {
 void UImanager::tabtoclosebox() {
     // Closed unopened, the box's reward would be lost with it.
     if (!Closebox || !boxrewarded) return;
-    Show(showieffcts, false);
+    SetActiveIfPresent(showieffcts, false);
     Animator* a = gameObject().GetComponent<Animator>();
     if (a) {
         a->SetBool("open", false);
@@ -89,7 +85,7 @@ void UImanager::tabtoclosebox() {
     ShowWidget(yourrandumitembox, false);
     ShowWidget(showtexbox, false);
     if (a) a->SetEnabled(false);
-    Show(panelbox, false);
+    SetActiveIfPresent(panelbox, false);
     if (!buyitemboxintheshop) {
         StartRoutine(playopenmenumainsocore());
     } else {
