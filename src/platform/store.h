@@ -29,7 +29,10 @@ struct StoreOpenResult;
 class Store {
 public:
     // Never fails: when the file cannot be used the store runs from memory and every
-    // Save tries the file again.
+    // Save tries the file again. The file counts together with its -wal and -journal: when
+    // one of them is damaged or belongs elsewhere, the whole set is moved aside. Opening
+    // makes the process ignore SIGXFSZ, so a file-size limit fails a save instead of
+    // ending the game.
     static StoreOpenResult Open(const std::string& path, const StoreOptions& options = {});
     // A store that never touches disk; Save always succeeds and keeps nothing.
     static std::unique_ptr<Store> InMemory();
@@ -52,6 +55,7 @@ public:
 
     // Writes every change since the last successful Save in one transaction. On failure
     // it returns false, LastError() says why, and the changes stay pending for the next Save.
+    // Only the first failure of a run goes to the log.
     bool Save();
     bool HasUnsavedChanges() const;
     // Called after every Save that wrote changes to the file: a browser copies its save

@@ -1,5 +1,8 @@
 #include "platform/store/damaged_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +15,39 @@ namespace sb::store_detail {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+// The database and its companions, in the order they are moved.
+constexpr const char* kSet[] = {"", "-wal", "-shm", "-journal"};
+
+std::string NotePath(const std::string& path) { return path + ".moving-aside"; }
+
+// Renames survive a power cut only once the folder itself is on disk.
+void SyncFolder(const std::string& path) {
+    fs::path folder = fs::path(path).parent_path();
+    int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Written under a temporary name and renamed, so a note is either whole or absent.
+bool WriteNote(const std::string& path, const std::string& targetName, std::string& error) {
+    const std::string temp = NotePath(path) + ".tmp";
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = fd >= 0;
+    const std::string line = targetName + "\n";
+    ok = ok && write(fd, line.data(), line.size()) == ssize_t(line.size());
+    ok = ok && fsync(fd) == 0;
+    if (fd >= 0) close(fd);
+    ok = ok && std::rename(temp.c_str(), NotePath(path).c_str()) == 0;
+    if (!ok) {
+        const int err = errno;
+        error = "cannot write a note beside it: " + std::string(std::strerror(err));
+        std::remove(temp.c_str());
+        return false;
+    }
+    SyncFolder(path);
+    return true;
+}
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -54,36 +89,74 @@ std::string UtcStamp(std::time_t when) {
     return text;
 }
 
-std::string MoveAside(const std::string& path, std::time_t when, std::string& error) {
+std::string MoveAside(const std::string& path, std::time_t when, std::string& error,
+                      const MoveAsideStep& afterStep) {
     const std::string base = path + ".damaged-" + UtcStamp(when);
     std::string target;
     for (int n = 1; n < 1000 && target.empty(); ++n) {
         std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        bool taken = Exists(candidate);
-        for (const char* suffix : kCompanions) taken = taken || Exists(candidate + suffix);
+        bool taken = false;
+        for (const char* suffix : kSet) taken = taken || Exists(candidate + suffix);
         if (!taken) target = candidate;
     }
     if (target.empty()) {
         error = "no free name next to " + base;
         return {};
     }
-    if (std::rename(path.c_str(), target.c_str()) != 0) {
-        error = "cannot rename it: " + std::string(std::strerror(errno));
-        return {};
-    }
+    if (!WriteNote(path, fs::path(target).filename().string(), error)) return {};
+    auto step = [&, n = 0]() mutable {
+        if (afterStep) afterStep(n);
+        ++n;
+    };
+    step();
+    // The main file goes first: should the note ever be lost, what is left behind is
+    // companions without a database, which the next open moves aside too, and never a
+    // database without its log.
     std::vector<const char*> moved;
-    for (const char* suffix : kCompanions) {
-        std::string from = path + suffix;
+    for (const char* suffix : kSet) {
+        const std::string from = path + suffix;
         if (!Exists(from)) continue;
         if (std::rename(from.c_str(), (target + suffix).c_str()) != 0) {
-            error = "cannot rename its " + std::string(suffix + 1) + " file: " + std::strerror(errno);
+            const int err = errno;
+            error = std::string("cannot rename ") + (*suffix ? "its " + std::string(suffix + 1) + " file" : "it") +
+                    ": " + std::strerror(err);
             // A new file must not meet the old one's journal, so put everything back.
-            for (const char* back : moved) std::rename((target + back).c_str(), (path + back).c_str());
-            std::rename(target.c_str(), path.c_str());
+            for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+                std::rename((target + *it).c_str(), (path + *it).c_str());
+            std::remove(NotePath(path).c_str());
             return {};
         }
         moved.push_back(suffix);
+        step();
     }
+    std::remove(NotePath(path).c_str());
+    SyncFolder(path);
+    step();
+    return target;
+}
+
+std::string FinishMoveAside(const std::string& path, std::string& error) {
+    std::remove((NotePath(path) + ".tmp").c_str());  // a note never finished: nothing had moved yet
+    if (!Exists(NotePath(path))) return {};
+    std::string name;
+    std::ifstream note(NotePath(path));
+    std::getline(note, name);
+    if (name.empty() || name.find('/') != std::string::npos) {
+        std::remove(NotePath(path).c_str());  // not one of ours
+        return {};
+    }
+    const std::string target = (fs::path(path).parent_path() / name).string();
+    for (const char* suffix : kSet) {
+        const std::string from = path + suffix, to = target + suffix;
+        if (!Exists(from) || Exists(to)) continue;
+        if (std::rename(from.c_str(), to.c_str()) != 0) {
+            const int err = errno;
+            error = "cannot finish moving it to " + target + ": " + std::strerror(err);
+            return {};
+        }
+    }
+    std::remove(NotePath(path).c_str());
+    SyncFolder(path);
     return target;
 }
 

@@ -1,6 +1,10 @@
 #include "platform/store/sqlite_handle.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace sb::store_detail {
 
@@ -46,6 +50,33 @@ std::string DescribeError(sqlite3* db, int rc, std::string_view what) {
     if (db && (sqlite3_errcode(db) & 0xff) == (rc & 0xff)) text += sqlite3_errmsg(db);
     else text += sqlite3_errstr(rc);
     return text;
+}
+
+namespace {
+// A write that crosses the limit is cut short at it, which SQLite reports as a full disk;
+// one that starts past it fails with EFBIG.
+bool AtSizeLimit(const std::string& path) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        uintmax_t size = std::filesystem::file_size(path + suffix, ec);
+        if (!ec && size >= uintmax_t(limit.rlim_cur)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::string DescribeWriteError(sqlite3* db, int rc, std::string_view what, const std::string& path) {
+    const int primary = rc & 0xff;
+    // SQLite keeps the system's error code only for failed calls into the system.
+    const bool systemFailed = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+    const int sys = db && systemFailed ? sqlite3_system_errno(db) : 0;
+    const bool full = primary == SQLITE_FULL || sys == ENOSPC;
+    if (sys == EFBIG || (full && AtSizeLimit(path)))
+        return "the file size limit is reached (ulimit -f)";
+    if (full) return "the disk is full";
+    return DescribeError(db, rc, what);
 }
 
 bool IsDamageCode(int rc) {

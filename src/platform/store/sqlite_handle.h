@@ -46,6 +46,10 @@ int Exec(sqlite3* db, const char* sql);
 // "what: sqlite's message" for the last failure on `db` (or the code's text without one).
 std::string DescribeError(sqlite3* db, int rc, std::string_view what);
 
+// Like DescribeError, but a full disk or a reached file-size limit (ulimit -f) is said
+// plainly, without `what`; `path` is the database, whose files are measured against the limit.
+std::string DescribeWriteError(sqlite3* db, int rc, std::string_view what, const std::string& path);
+
 // Corrupt or not a database at all, as opposed to a file that merely cannot be written.
 bool IsDamageCode(int rc);
 

@@ -1,6 +1,7 @@
 #include "platform/store.h"
 
 #include <algorithm>
+#include <csignal>
 #include <unordered_map>
 
 #include "platform/log.h"
@@ -45,8 +46,9 @@ struct Store::Impl {
     store_detail::DbHandle db;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
     size_t dirtyCount = 0;
+    uint32_t fileId = 0;
     std::string lastError;
-    std::string lastLogged;  // so a Save failing the same way every time logs it once
+    bool failureLogged = false;  // a run says once that it cannot save, however often it fails
     std::function<void()> onSaved;
 
     const Entry* Find(std::string_view key) const {
@@ -66,14 +68,15 @@ struct Store::Impl {
 
     void Report(const std::string& message) {
         lastError = message;
-        if (message != lastLogged) LogLine("Store: " + message);
-        lastLogged = message;
+        if (!failureLogged) LogLine("Store: " + message);
+        failureLogged = true;
     }
 
     // Takes over a connection. What is in memory wins over the file, since the game has
     // already seen it; a file that starts out empty needs everything written again.
     void Absorb(store_detail::Connection& c) {
         db = std::move(c.db);
+        fileId = c.fileId;
         for (store_detail::DiskRow& row : c.rows)
             entries.try_emplace(std::move(row.key), Entry{std::move(row.value)});
         if (c.outcome == ConnectOutcome::Created || c.outcome == ConnectOutcome::RecoveredDamaged) {
@@ -91,7 +94,6 @@ struct Store::Impl {
         for (auto& [key, entry] : entries) entry.dirty = false;
         dirtyCount = 0;
         lastError.clear();
-        lastLogged.clear();
     }
 };
 
@@ -99,6 +101,11 @@ Store::Store(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Store::~Store() = default;
 
 StoreOpenResult Store::Open(const std::string& path, const StoreOptions& options) {
+#ifdef SIGXFSZ
+    // Under a file-size limit a write past it would end the game; ignored, it fails with
+    // EFBIG and the store reports that it cannot save, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     impl->options = options;
@@ -107,11 +114,11 @@ StoreOpenResult Store::Open(const std::string& path, const StoreOptions& options
     result.status = ToStatus(c.outcome);
     result.message = c.message;
     result.movedAsidePath = c.movedAsidePath;
-    if (!c.message.empty()) {
-        LogLine("Store: " + c.message);
-        impl->lastLogged = c.message;
+    if (!c.message.empty()) LogLine("Store: " + c.message);
+    if (c.outcome == ConnectOutcome::Unwritable) {
+        impl->lastError = c.message;
+        impl->failureLogged = true;
     }
-    if (c.outcome == ConnectOutcome::Unwritable) impl->lastError = c.message;
     impl->Absorb(c);
     result.store.reset(new Store(std::move(impl)));
     return result;
@@ -193,7 +200,7 @@ bool Store::Save() {
         for (const auto& [key, entry] : s.entries)
             if (entry.dirty) changes.push_back({key, entry.present ? &entry.value : nullptr});
         std::string error;
-        if (!store_detail::WriteChanges(s.db.get(), changes, error)) {
+        if (!store_detail::WriteChanges(s.db.get(), s.fileId, changes, s.path, error)) {
             s.db.reset();  // the next Save opens and checks the file afresh
             s.Report("could not save progress to " + s.path + " (" + error + ")");
             return false;

@@ -4,7 +4,9 @@
 
 #include <ctime>
 #include <filesystem>
+#include <random>
 
+#include "platform/store/companion_check.h"
 #include "platform/store/damaged_file.h"
 
 namespace sb::store_detail {
@@ -29,8 +31,19 @@ struct Attempt {
     std::string reason;
     DbHandle db;
     bool fresh = false;
+    uint32_t fileId = 0;
     std::vector<DiskRow> rows;
 };
+
+// Tells this file's log and journal pages from another database's.
+uint32_t NewFileId() {
+    std::random_device device;
+    uint32_t id = 0;
+    while (id == 0 || id > 0x7fffffffu) id = device() & 0x7fffffffu;
+    return id;
+}
+
+std::string SetFileIdSql(uint32_t id) { return "PRAGMA application_id=" + std::to_string(id); }
 
 Attempt Fail(Verdict verdict, std::string reason) {
     Attempt a;
@@ -95,6 +108,8 @@ Attempt TryOpen(const std::string& path, const StoreOptions& options) {
         return Fail(Verdict::Unwritable, "the path is not a regular file");
     if (std::string problem = HeaderProblem(path); !problem.empty())
         return Fail(Verdict::Damaged, problem);
+    if (std::string problem = CompanionProblem(path); !problem.empty())
+        return Fail(Verdict::Damaged, problem);
 
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -137,29 +152,44 @@ Attempt TryOpen(const std::string& path, const StoreOptions& options) {
     }
 
     // Only now, with the file known to be ours and sound, may anything write to it.
-    {
-        Statement wal(raw, "PRAGMA journal_mode=WAL");
-        rc = wal.Step();
-        if (rc != SQLITE_ROW) return Fail(Classify(rc), DescribeError(raw, rc, "cannot switch to WAL"));
-    }
+    // A new file gets its table and its id before it has a log, so the id is in the
+    // database itself and every log written later can be checked against it.
     rc = Exec(raw, "PRAGMA synchronous=FULL");
     if (rc != SQLITE_OK) return Fail(Classify(rc), DescribeError(raw, rc, "cannot set synchronous"));
-    if (options.maxPageCount > 0) {
-        std::string sql = "PRAGMA max_page_count=" + std::to_string(options.maxPageCount);
-        Statement cap(raw, sql.c_str());
-        cap.Step();
-    }
-
     if (!hasTable) {
+        a.fileId = NewFileId();
         rc = Exec(raw, "BEGIN IMMEDIATE");
         if (rc == SQLITE_OK) rc = Exec(raw, kCreateTable);
+        if (rc == SQLITE_OK) rc = Exec(raw, SetFileIdSql(a.fileId).c_str());
         if (rc == SQLITE_OK) rc = Exec(raw, "COMMIT");
         if (rc != SQLITE_OK) {
-            std::string reason = DescribeError(raw, rc, "cannot create the progress table");
+            std::string reason = DescribeWriteError(raw, rc, "cannot create the progress table", path);
             if (!sqlite3_get_autocommit(raw)) Exec(raw, "ROLLBACK");
             return Fail(Classify(rc), reason);
         }
         a.fresh = true;
+    } else {
+        Statement id(raw, "PRAGMA application_id");
+        rc = id.Step();
+        if (rc != SQLITE_ROW) return Fail(Classify(rc), DescribeError(raw, rc, "cannot read its id"));
+        a.fileId = uint32_t(id.ColumnInt(0));
+        if (a.fileId == 0) a.fileId = NewFileId();  // made before files had one: the next save gives it
+    }
+    {
+        Statement wal(raw, "PRAGMA journal_mode=WAL");
+        rc = wal.Step();
+        if (rc != SQLITE_ROW) return Fail(Classify(rc), DescribeWriteError(raw, rc, "cannot switch to WAL", path));
+    }
+    // SQLite opens the log at the next read; doing it now finds a folder that refuses it here.
+    rc = Exec(raw, "SELECT count(*) FROM sqlite_master");
+    if (rc != SQLITE_OK) return Fail(Classify(rc), DescribeWriteError(raw, rc, "cannot open the log", path));
+    // Pages reach the log only at commit, so a killed save leaves at most a torn tail and
+    // never rewrites a frame already in the log.
+    Exec(raw, "PRAGMA cache_spill=OFF");
+    if (options.maxPageCount > 0) {
+        std::string sql = "PRAGMA max_page_count=" + std::to_string(options.maxPageCount);
+        Statement cap(raw, sql.c_str());
+        cap.Step();
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     a.db = std::move(db);
@@ -225,10 +255,24 @@ Connection Connect(const std::string& path, const StoreOptions& options) {
         }
     }
 
+    // A move aside that a kill cut short is finished before anything looks at the files.
+    std::string finishError;
+    if (std::string aside = FinishMoveAside(path, finishError); !aside.empty()) {
+        c.movedAsidePath = aside;
+        c.message = "progress file " + path + " was damaged; finished moving it to " + aside +
+                    " and started with empty progress";
+    } else if (!finishError.empty()) {
+        unwritable("a damaged progress file was being moved aside and " + finishError);
+        return c;
+    }
+
     Attempt first = TryOpen(path, options);
     if (first.verdict == Verdict::Good) {
         c.db = std::move(first.db);
-        c.outcome = first.fresh ? ConnectOutcome::Created : ConnectOutcome::Opened;
+        c.fileId = first.fileId;
+        c.outcome = !c.movedAsidePath.empty() ? ConnectOutcome::RecoveredDamaged
+                    : first.fresh             ? ConnectOutcome::Created
+                                              : ConnectOutcome::Opened;
         c.rows = std::move(first.rows);
         return c;
     }
@@ -251,6 +295,7 @@ Connection Connect(const std::string& path, const StoreOptions& options) {
     Attempt fresh = TryOpen(path, options);
     if (fresh.verdict == Verdict::Good) {
         c.db = std::move(fresh.db);
+        c.fileId = fresh.fileId;
         c.outcome = ConnectOutcome::RecoveredDamaged;
         c.message = damaged + "; moved it to " + aside + " and started with empty progress";
     } else {
@@ -261,12 +306,16 @@ Connection Connect(const std::string& path, const StoreOptions& options) {
     return c;
 }
 
-bool WriteChanges(sqlite3* db, const std::vector<PendingChange>& changes, std::string& error) {
+bool WriteChanges(sqlite3* db, uint32_t fileId, const std::vector<PendingChange>& changes, const std::string& path,
+                  std::string& error) {
     int rc = Exec(db, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) {
-        error = DescribeError(db, rc, "cannot start the save");
+        error = DescribeWriteError(db, rc, "cannot start the save", path);
         return false;
     }
+    // Writing the id puts the header page in every save, so each transaction in the log
+    // says which database it belongs to.
+    rc = Exec(db, SetFileIdSql(fileId).c_str());
     {
         Statement upsert(db,
                          "INSERT INTO progress (key, kind, int_value, text_value, checksum) "
@@ -274,7 +323,8 @@ bool WriteChanges(sqlite3* db, const std::vector<PendingChange>& changes, std::s
                          "kind = excluded.kind, int_value = excluded.int_value, "
                          "text_value = excluded.text_value, checksum = excluded.checksum");
         Statement erase(db, "DELETE FROM progress WHERE key = ?1");
-        rc = upsert.prepareResult() != SQLITE_OK ? upsert.prepareResult() : erase.prepareResult();
+        if (rc == SQLITE_OK)
+            rc = upsert.prepareResult() != SQLITE_OK ? upsert.prepareResult() : erase.prepareResult();
         for (size_t i = 0; rc == SQLITE_OK && i < changes.size(); ++i) {
             const PendingChange& change = changes[i];
             Statement& s = change.value ? upsert : erase;
@@ -289,11 +339,11 @@ bool WriteChanges(sqlite3* db, const std::vector<PendingChange>& changes, std::s
             rc = s.Step();
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
         }
-        if (rc != SQLITE_OK) error = DescribeError(db, rc, "cannot save");
+        if (rc != SQLITE_OK) error = DescribeWriteError(db, rc, "cannot save", path);
     }
     if (rc == SQLITE_OK) {
         rc = Exec(db, "COMMIT");
-        if (rc != SQLITE_OK) error = DescribeError(db, rc, "cannot save");
+        if (rc != SQLITE_OK) error = DescribeWriteError(db, rc, "cannot save", path);
     }
     if (rc != SQLITE_OK) {
         if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");

@@ -1,6 +1,7 @@
 #pragma once
 // Getting a usable progress file: checking it, moving a damaged one aside, reading its rows,
 // and writing pending changes in one transaction.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ enum class ConnectOutcome { Opened, Created, RecoveredDamaged, Unwritable };
 
 struct Connection {
     DbHandle db;  // a writable connection; null when Unwritable
+    uint32_t fileId = 0;  // written with every save
     ConnectOutcome outcome = ConnectOutcome::Unwritable;
     std::string message;         // what went wrong, one line; empty on a plain open
     std::string movedAsidePath;  // set when a damaged file was moved aside
@@ -32,6 +34,7 @@ struct PendingChange {
 
 // Writes all changes in one transaction, or none of them. Returns true on commit;
 // otherwise `error` says why.
-bool WriteChanges(sqlite3* db, const std::vector<PendingChange>& changes, std::string& error);
+bool WriteChanges(sqlite3* db, uint32_t fileId, const std::vector<PendingChange>& changes, const std::string& path,
+                  std::string& error);
 
 }  // namespace sb::store_detail
