@@ -73,7 +73,9 @@ std::string DescribeWriteError(sqlite3* db, int rc, std::string_view what, const
     const bool systemFailed = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
     const int sys = db && systemFailed ? sqlite3_system_errno(db) : 0;
     const bool full = primary == SQLITE_FULL || sys == ENOSPC;
-    if (sys == EFBIG || (full && AtSizeLimit(path)))
+    // The system's code is not always kept (a failed commit may leave none), so a failed
+    // write beside a file at the limit counts too.
+    if (sys == EFBIG || ((full || primary == SQLITE_IOERR) && AtSizeLimit(path)))
         return "the file size limit is reached (ulimit -f)";
     if (full) return "the disk is full";
     return DescribeError(db, rc, what);

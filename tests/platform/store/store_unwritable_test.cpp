@@ -183,5 +183,21 @@ TEST_F(StoreFullDisk, LaterSaveSucceedsOnceItFits) {
     EXPECT_FALSE(reopened->HasKey("replay"));
 }
 
+TEST_F(StoreFullDisk, FailingAgainAfterASuccessIsNotLoggedAgain) {
+    LogCapture log;
+    const std::string replay(kPages * 4096, 'r');
+    store->SetString("replay", replay);
+    ASSERT_FALSE(store->Save());
+    store->DeleteKey("replay");
+    store->SetInt("coins", 150);
+    ASSERT_TRUE(store->Save()) << store->LastError();
+    store->SetString("replay", replay);
+    EXPECT_FALSE(store->Save());
+    EXPECT_NE(store->LastError().find("disk is full"), std::string::npos) << store->LastError();
+    ASSERT_EQ(log.lines.size(), 1u) << "one line a run";
+    EXPECT_NE(log.lines[0].find("could not save"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("disk is full"), std::string::npos) << log.lines[0];
+}
+
 }  // namespace
 }  // namespace sb::store_test
