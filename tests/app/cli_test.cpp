@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 namespace {
@@ -38,8 +39,8 @@ protected:
         return p;
     }
     // Runs the game with `args`, capturing standard output and error together.
-    Outcome Run(const std::string& args) {
-        std::string cmd = "'" + exe_.string() + "' --store '" + (dir_ / "progress.db").string() + "' " + args + " 2>&1";
+    Outcome Run(const std::string& args, const std::string& before = "") {
+        std::string cmd = before + "'" + exe_.string() + "' --store '" + (dir_ / "progress.db").string() + "' " + args + " 2>&1";
         Outcome o;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return o;
@@ -141,6 +142,30 @@ TEST_F(Cli, StoreWritesSavedKeysAsTheGameWould) {
         EXPECT_EQ(bad.status, 2) << c.script;
         EXPECT_NE(bad.out.find(c.says), std::string::npos) << c.script << " printed: " << bad.out;
     }
+}
+
+TEST_F(Cli, AFileSizeLimitStopsSavesButNotTheGame) {
+    Outcome before = Run("--headless --script '" + Write("a.txt", "frames 1\nstore key 9\n").string() + "'");
+    ASSERT_EQ(before.status, 0) << before.out;
+    // Room for the file and its index, and a few saves of log; then every save is refused.
+    std::string script = "frames 1\n";
+    for (int coin = 1; coin <= 40; ++coin) script += "store coin " + std::to_string(coin * 1000) + "\n";
+    script += "frames 120\ndump\n";
+    Outcome limited = Run("--headless --script '" + Write("b.txt", script).string() + "'", "ulimit -f 160; ");
+    ASSERT_EQ(limited.status, 0) << limited.out;
+    EXPECT_NE(limited.out.find("\"coin\":40000"), std::string::npos) << "the run lost what it holds: " << limited.out;
+    const size_t said = limited.out.find("file size limit");
+    ASSERT_NE(said, std::string::npos) << limited.out;
+    EXPECT_EQ(limited.out.find("file size limit", said + 1), std::string::npos) << "said more than once: " << limited.out;
+
+    Outcome after = Run("--headless --script '" + Write("c.txt", "frames 1\ndump\n").string() + "'");
+    ASSERT_EQ(after.status, 0) << after.out;
+    EXPECT_NE(after.out.find("\"key\":9"), std::string::npos) << after.out;
+    // Saves that fitted landed whole: the coins on disk are one of the values stored.
+    std::smatch coin;
+    ASSERT_TRUE(std::regex_search(after.out, coin, std::regex("\"coin\":([0-9]+)"))) << after.out;
+    const int saved = std::stoi(coin[1]);
+    EXPECT_TRUE(saved % 1000 == 0 && saved >= 1000 && saved <= 40000) << saved;
 }
 
 TEST_F(Cli, AFolderAsScriptIsAnError) {

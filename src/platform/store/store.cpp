@@ -202,7 +202,7 @@ bool Store::Save() {
         std::string error;
         if (!store_detail::WriteChanges(s.db.get(), s.fileId, changes, s.path, error)) {
             s.db.reset();  // the next Save opens and checks the file afresh
-            s.Report("could not save progress to " + s.path + " (" + error + ")");
+            s.Report("could not save progress to " + s.path + ": " + error);
             return false;
         }
         s.MarkSaved();
