@@ -136,5 +136,36 @@ TEST(StoreKill, SavesThatReturnedSurviveKill) {
     }
 }
 
+// A kill while the first start makes the file leaves a half-made file or a journal beside
+// it; neither is damage, so the next start opens quietly instead of moving anything aside.
+TEST(StoreKill, KillWhileTheFileIsFirstMadeIsNotDamage) {
+    for (uint64_t seed = 1; seed <= 80; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempDir dir;
+        const std::string path = dir.File("progress.db");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = Store::Open(path).store;
+            for (int i = 0;; ++i) {
+                store->SetInt("count", i);
+                store->Save();
+            }
+        }
+        Random r{seed * 977};
+        std::this_thread::sleep_for(std::chrono::microseconds(r.Range(0, 3000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        LogCapture log;
+        StoreOpenResult reopened = Store::Open(path);
+        EXPECT_TRUE(reopened.status == StoreOpenStatus::Created || reopened.status == StoreOpenStatus::Opened);
+        EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+        reopened.store->SetInt("count", -1);
+        EXPECT_TRUE(reopened.store->Save()) << reopened.store->LastError();
+    }
+}
+
 }  // namespace
 }  // namespace sb::store_test
