@@ -76,7 +76,7 @@ std::string DescribeWriteError(sqlite3* db, int rc, std::string_view what, const
     // The system's code is not always kept (a failed commit may leave none), so a failed
     // write beside a file at the limit counts too.
     if (sys == EFBIG || ((full || primary == SQLITE_IOERR) && AtSizeLimit(path)))
-        return "the file size limit (ulimit -f) is reached";
+        return "the file size limit set by ulimit -f is reached";
     if (full) return "the disk is full";
     return DescribeError(db, rc, what);
 }
