@@ -4,11 +4,15 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "game_support/dump_reading.h"
 
 namespace {
 
@@ -282,6 +286,27 @@ TEST_F(Cli, WithoutADisplayOnlyTheGameSpeaks) {
     int lines = 0;
     for (char c : out) lines += c == '\n';
     EXPECT_EQ(lines, 2) << "the reason and how to run without a window:\n" << out;
+}
+
+// Script-set speeds no play reaches: the runner, and everything that follows it, stay at
+// finite places, and the run goes on.
+TEST_F(Cli, AnAbsurdSpeedLeavesTheRunnerFinite) {
+    for (const char* speed : {"3.4e38", "-3.4e38", "1e30"}) {
+        const std::string script = Write("fast.txt", std::string("wait 5.2\npress btnplay\nwait 3\nset Playermuving.speedmuving ") +
+                                                         speed + "\nwait 2\ndump\n")
+                                       .string();
+        Outcome o = Run("--headless --seed 4 --script '" + script + "'");
+        ASSERT_EQ(o.status, 0) << speed << "\n" << o.out.substr(0, 400);
+        const std::vector<std::string> lines = sb::DumpLines(o.out);
+        ASSERT_EQ(lines.size(), 1u) << speed;
+        for (const char* object : {"runner", "chaser", "camera"}) {
+            const sb::Vec3 p = sb::Vec3After(lines[0], std::string("\"") + object + "\":{\"position\":[");
+            for (float v : {p.x, p.y, p.z}) EXPECT_TRUE(std::isfinite(v)) << speed << " " << object << " " << v;
+        }
+        const double moved = sb::NumberAfter(lines[0], "Playermuving.speedmuving");
+        EXPECT_TRUE(std::isfinite(moved) && std::fabs(moved) <= 1000) << speed << " became " << moved;
+        EXPECT_TRUE(std::isfinite(sb::NumberAfter(lines[0], "UImanager.coinmuving"))) << speed;
+    }
 }
 
 TEST_F(Cli, ReplayReproducesARunExactly) {
