@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/run.h"
+#include "platform/log.h"
 #include "version.h"
 
 namespace sb {
@@ -26,6 +27,7 @@ int RunApp(int argc, char** argv) {
         std::printf("switchback %s\n", SWITCHBACK_VERSION);
         return 0;
     }
+    SetVerboseLog(o.verbose);
     return o.headless ? RunHeadless(o) : RunWindowed(o);
 }
 

@@ -31,6 +31,7 @@ std::string UsageText() {
            "  --soak MINUTES         headless: a random player plays whole games for MINUTES of\n"
            "                         game time, watching the log, the scene and the store;\n"
            "                         prints its figures, exits 1 on a fault (with --seed, --store)\n"
+           "  --verbose              also print developer traces (ad calls, spawn picks)\n"
            "  --probe-url URL        http(s) address the connectivity check asks (default: none,\n"
            "                         so the game reports offline and sends nothing)\n"
            "\n"
@@ -70,6 +71,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         else if (a == "--headless") o.headless = askedHeadless = true;
         else if (a == "--demo") o.demo = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--store") { if (!value(o.store)) return r; }
         else if (a == "--script") { if (!value(o.script)) return r; }
         else if (a == "--replay") { if (!value(o.replay)) return r; o.headless = true; }

@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;
     bool demo = false;
     bool fullscreen = false;
+    bool verbose = false;  // developer traces (ad calls and the like) on standard error
     int width = 540, height = 960;
     std::optional<uint64_t> seed;
     std::string store;       // empty: the default place

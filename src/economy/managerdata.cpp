@@ -41,8 +41,12 @@ std::string managerdata::WriteKey(std::string_view key, std::string_view value) 
     const bool direct = key == kFirstRunPlayedKey || key == kAlowGetCoinKey;
     if (!direct && !IsIntKey(key)) return "no saved key named '" + std::string(key) + "'";
     FieldValue parsed;
-    if (!ParseFieldValue(std::string(value), FieldValue(0), parsed))
-        return "'" + std::string(key) + "' wants a whole number, not '" + std::string(value) + "'";
+    if (!ParseFieldValue(std::string(value), FieldValue(0), parsed)) {
+        // Appended piece by piece: GCC 12 at -O3 misreads a literal prefixed onto a temporary.
+        std::string error(1, '\'');
+        error.append(key).append("' wants a whole number, not '").append(value).append("'");
+        return error;
+    }
     WriteInt(key, std::get<int>(parsed));
     return "";
 }

@@ -5,8 +5,12 @@
 namespace sb {
 
 namespace {
+bool verbose = false;
+bool writingDetail = false;  // read by the terminal sink, whichever sink is current
+
 LogSink& Sink() {
     static LogSink sink = [](std::string_view line) {
+        if (writingDetail && !verbose) return;
         std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     };
     return sink;
@@ -16,6 +20,17 @@ LogSink& Sink() {
 void LogLine(std::string_view line) {
     if (Sink()) Sink()(line);
 }
+
+void LogDetail(std::string_view line) {
+    struct Marked {
+        Marked() { writingDetail = true; }
+        ~Marked() { writingDetail = false; }
+    } marked;
+    LogLine(line);
+}
+
+void SetVerboseLog(bool on) { verbose = on; }
+bool VerboseLog() { return verbose; }
 
 LogSink SetLogSink(LogSink sink) {
     LogSink old = std::move(Sink());

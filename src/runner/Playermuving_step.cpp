@@ -27,6 +27,7 @@ void Playermuving::Update() {
 void Playermuving::LiveStep() {
     const float timeScale = engine().time().timeScale;
     if (timeScale != 0) Getscore(timeScale);
+    speedmuving = speed::Bounded(speedmuving);
     transform().Translate({0, 0, speedmuving * engine().time().deltaTime()});
 
     Vec3 p = Position();

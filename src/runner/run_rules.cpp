@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sb {
 
 int RunScore(float z, float startZ, float timeScale) {
     const float k = timeScale + 0.3f;
-    return int(3.0f * (z - startZ) * (k * k * k));
+    const float score = 3.0f * (z - startZ) * (k * k * k);
+    // 2^31 is exact in a float; every float below it fits an int.
+    constexpr float kBeyondInt = 2147483648.0f;
+    if (std::isnan(score)) return 0;
+    if (score >= kBeyondInt) return std::numeric_limits<int>::max();
+    if (score <= -kBeyondInt) return std::numeric_limits<int>::min();
+    return int(score);
 }
 
 float NearestLane(float x) {
@@ -30,6 +37,8 @@ float OnBurstEnd(float s) { return std::max(s / 2, 15.0f); }
 float OnPause(float) { return 0; }
 float OnResume(bool longFlight) { return longFlight ? 28 : 15; }
 float OnNewRun(float) { return 15; }
+
+float Bounded(float s) { return std::isnan(s) ? 0 : std::clamp(s, -kSpeedLimit, kSpeedLimit); }
 
 }  // namespace speed
 

@@ -9,7 +9,8 @@ namespace sb {
 
 // The run's score from the distance run since `startZ`, at time scale `timeScale`:
 // 3 * distance * (timeScale + 0.3)^3, truncated toward zero. Recomputed every frame, so a
-// new time scale rescales the whole score at once.
+// new time scale rescales the whole score at once. A score beyond an int stops at its
+// largest (or smallest) value; a distance that is not a number scores 0.
 int RunScore(float z, float startZ, float timeScale);
 
 // The runner's short waits: any wait this short resumes on the next frame.
@@ -56,6 +57,12 @@ float OnBurstEnd(float speed);
 float OnPause(float speed);
 float OnResume(bool longFlight);
 float OnNewRun(float speed);
+
+// No play comes near this: some sixty times a fresh run's speed, in either direction.
+constexpr float kSpeedLimit = 1000;
+// The speed the runner moves at: within the limit, and 0 for one that is not a number, so
+// its position stays finite whatever was set.
+float Bounded(float speed);
 
 }  // namespace speed
 

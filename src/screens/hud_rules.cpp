@@ -1,5 +1,7 @@
 #include "screens/hud_rules.h"
 
+#include <limits>
+
 namespace sb {
 
 std::string ScoreZeroFill(std::string_view text) {
@@ -22,7 +24,9 @@ std::string ShortOfBest(int best, int score) {
 bool TakePaceStep(int score, Pace& pace) {
     if (pace.timeScale <= 0 || pace.timeScale > kPaceCeiling) return false;
     if (score <= pace.threshold) return false;
-    pace.threshold *= 2;
+    // A score can reach the int maximum but not pass it: so can the threshold.
+    pace.threshold = pace.threshold > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max()
+                                                                         : pace.threshold * 2;
     pace.timeScale += kPaceStepScale;
     pace.speed += kPaceStepSpeed;
     return true;

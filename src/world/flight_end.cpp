@@ -6,12 +6,12 @@
 namespace sb {
 
 void StartFlightEnd(Playermuving& runner) {
-    LogLine("runner passed the jetpack trail's end: the flight ends");
+    LogDetail("runner passed the jetpack trail's end: the flight ends");
     runner.StartRoutine(runner.exitdelaydestroiitem());
 }
 
 void StartLongFlightEnd(Playermuving& runner) {
-    LogLine("runner passed the long trail's end: the long flight ends");
+    LogDetail("runner passed the long trail's end: the long flight ends");
     runner.StartRoutine(runner.exitdelaydestroiitemlong());
 }
 

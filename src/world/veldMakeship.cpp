@@ -36,7 +36,7 @@ Routine veldMakeship::Laying(int count) {
 void veldMakeship::LayOneTrain() {
     Random& random = engine().random();
     randumlocation = random.Range(0, 3);
-    LogLine("cho ra " + std::to_string(randumlocation));
+    LogDetail("cho ra " + std::to_string(randumlocation));
     locationz = random.Range(0, 3);
     locationship.x = SpawnerLaneX(locationz);
     const int cars = SpawnerCars(randumlocation);

@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
+
+#include "game_support/dump_reading.h"
 
 namespace {
 
@@ -271,6 +275,63 @@ TEST_F(Cli, WithoutADisplayItSaysHowToRun) {
     int st = pclose(p);
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << out;
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+// A run prints what it was asked for and nothing else: the dump on standard output, not one
+// trace on either stream; --verbose brings the traces back.
+TEST_F(Cli, AHeadlessRunPrintsOnlyWhatItIsAskedFor) {
+    const std::string script =
+        Write("q.txt", "wait 5.2\npress btnplay\nwait 6\nswipe left\nwait 2\ndump\n").string();
+    Outcome quiet = Run("--headless --seed 5 --script '" + script + "'");
+    ASSERT_EQ(quiet.status, 0) << quiet.out;
+    ASSERT_FALSE(quiet.out.empty());
+    EXPECT_EQ(quiet.out.front(), '{') << quiet.out.substr(0, 200);
+    EXPECT_EQ(quiet.out.find('\n'), quiet.out.size() - 1) << "one line, the dump:\n" << quiet.out.substr(0, 400);
+    EXPECT_NE(quiet.out.find("\"Playermuving.isplay\":true"), std::string::npos) << "the run was under way";
+
+    Outcome verbose = Run("--headless --verbose --seed 5 --script '" + script + "'");
+    ASSERT_EQ(verbose.status, 0) << verbose.out;
+    EXPECT_NE(verbose.out.find("ads: Initialise (no ad network on desktop)\n"), std::string::npos) << verbose.out.substr(0, 400);
+    EXPECT_NE(verbose.out.find('{'), std::string::npos);
+}
+
+TEST_F(Cli, WithoutADisplayOnlyTheGameSpeaks) {
+    // No display and no runtime folder either: nothing for X11 or Wayland to reach.
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR ASAN_OPTIONS=detect_leaks=0 '" +
+                      exe_.string() + "' --store '" + (dir_ / "p.db").string() + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    int st = pclose(p);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << out;
+    EXPECT_EQ(out.rfind("switchback: cannot open a window: no display", 0), 0u) << out;
+    EXPECT_EQ(out.find("XDG_RUNTIME_DIR"), std::string::npos) << out;
+    int lines = 0;
+    for (char c : out) lines += c == '\n';
+    EXPECT_EQ(lines, 2) << "the reason and how to run without a window:\n" << out;
+}
+
+// Script-set speeds no play reaches: the runner, and everything that follows it, stay at
+// finite places, and the run goes on.
+TEST_F(Cli, AnAbsurdSpeedLeavesTheRunnerFinite) {
+    for (const char* speed : {"3.4e38", "-3.4e38", "1e30"}) {
+        const std::string script = Write("fast.txt", std::string("wait 5.2\npress btnplay\nwait 3\nset Playermuving.speedmuving ") +
+                                                         speed + "\nwait 2\ndump\n")
+                                       .string();
+        Outcome o = Run("--headless --seed 4 --script '" + script + "'");
+        ASSERT_EQ(o.status, 0) << speed << "\n" << o.out.substr(0, 400);
+        const std::vector<std::string> lines = sb::DumpLines(o.out);
+        ASSERT_EQ(lines.size(), 1u) << speed;
+        for (const char* object : {"runner", "chaser", "camera"}) {
+            const sb::Vec3 p = sb::Vec3After(lines[0], std::string("\"") + object + "\":{\"position\":[");
+            for (float v : {p.x, p.y, p.z}) EXPECT_TRUE(std::isfinite(v)) << speed << " " << object << " " << v;
+        }
+        const double moved = sb::NumberAfter(lines[0], "Playermuving.speedmuving");
+        EXPECT_TRUE(std::isfinite(moved) && std::fabs(moved) <= 1000) << speed << " became " << moved;
+        EXPECT_TRUE(std::isfinite(sb::NumberAfter(lines[0], "UImanager.coinmuving"))) << speed;
+    }
 }
 
 TEST_F(Cli, ReplayReproducesARunExactly) {

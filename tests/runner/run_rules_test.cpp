@@ -1,6 +1,8 @@
 // The score formula, the lane snap rule and the rows of the speed table.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "runner/run_rules.h"
 
 namespace sb {
@@ -29,6 +31,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Score, OneUnitAtTimeScaleOneIsAboutSixAndAHalf) {
     EXPECT_NEAR(float(RunScore(10000, 0, 1)) / 10000.0f, 6.591f, 0.001f);
+}
+
+// Distances no run reaches still give a score an int can hold: the largest (or smallest)
+// one, never a wrapped or undefined value; a position that is not a number scores nothing.
+struct ScoreLimitCase {
+    const char* what;
+    float z, timeScale;
+    int expected;
+};
+
+class ScoreLimits : public ::testing::TestWithParam<ScoreLimitCase> {};
+
+TEST_P(ScoreLimits, SaturateAtTheIntRange) {
+    const ScoreLimitCase& c = GetParam();
+    EXPECT_EQ(RunScore(c.z, 0, c.timeScale), c.expected) << c.what;
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max(), kIntMin = std::numeric_limits<int>::min();
+INSTANTIATE_TEST_SUITE_P(
+    Score, ScoreLimits,
+    ::testing::Values(ScoreLimitCase{"just past the int range", 4e8f, 1, kIntMax},
+                      ScoreLimitCase{"the largest float distance", 3.4e38f, 1, kIntMax},
+                      ScoreLimitCase{"an infinite distance", std::numeric_limits<float>::infinity(), 1, kIntMax},
+                      ScoreLimitCase{"an absurd time scale", 100, 3.4e38f, kIntMax},
+                      ScoreLimitCase{"far behind the start", -3.4e38f, 1, kIntMin},
+                      ScoreLimitCase{"a distance that is not a number", std::numeric_limits<float>::quiet_NaN(), 1, 0},
+                      ScoreLimitCase{"no distance at an infinite scale", 0, std::numeric_limits<float>::infinity(), 0}));
+
+TEST(Score, BelowTheLimitItIsStillTheFormula) {
+    // 3e8 units at time scale 1: about 1.98e9 points, inside the int range.
+    const int score = RunScore(3e8f, 0, 1);
+    EXPECT_GT(score, 1'970'000'000);
+    EXPECT_LT(score, kIntMax);
 }
 
 struct LaneCase {
@@ -82,6 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"burst ends low", speed::OnBurstEnd, 24, 15},
                       SpeedCase{"pause", speed::OnPause, 17.5f, 0},
                       SpeedCase{"new run", speed::OnNewRun, 33, 15}));
+
+TEST(Speed, TheRunnerMovesAtABoundedFiniteSpeed) {
+    struct Case {
+        float given, moved;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{15, 15},     {0, 0},          {-3, -3},  {speed::kSpeedLimit, speed::kSpeedLimit},
+                          {3.4e38f, speed::kSpeedLimit}, {inf, speed::kSpeedLimit},
+                          {-inf, -speed::kSpeedLimit},   {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const Case& c : cases) EXPECT_EQ(speed::Bounded(c.given), c.moved) << "given " << c.given;
+    // Every speed the game itself gives stays as it is.
+    EXPECT_GT(speed::kSpeedLimit, speed::OnBurstStart(speed::OnLongJetpackStart(100)));
+}
 
 TEST(Speed, ResumeIsFasterDuringTheLongFlight) {
     EXPECT_FLOAT_EQ(speed::OnResume(true), 28);

@@ -1,6 +1,7 @@
 // The HUD's pure rules: zero-fill, the points to the best score and the pace steps.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "screens/hud_rules.h"
@@ -74,6 +75,15 @@ TEST(PaceSteps, TwoThresholdsInOneFrameGiveOneStep) {
     EXPECT_FLOAT_EQ(pace.speed, 16.5f);
     EXPECT_TRUE(TakePaceStep(9000, pace)) << "the next frame takes the next";
     EXPECT_EQ(pace.threshold, 8000);
+}
+
+TEST(PaceSteps, TheThresholdStopsAtTheLargestScore) {
+    // A very slow game speed takes many steps; a saturated score passes the last threshold an
+    // int can double to, and then none.
+    Pace pace{1'500'000'000, 0.1f, 15};
+    EXPECT_TRUE(TakePaceStep(std::numeric_limits<int>::max(), pace));
+    EXPECT_EQ(pace.threshold, std::numeric_limits<int>::max());
+    EXPECT_FALSE(TakePaceStep(std::numeric_limits<int>::max(), pace)) << "no score passes the int maximum";
 }
 
 struct NoStepCase {

@@ -93,7 +93,9 @@ TEST_P(ChildIndexGuard, ThirdChildOrOneLogLine) {
     engine.RegisterScene("t", [](Scene&) {});
     engine.LoadScene("t");
     GameObject& parent = engine.scene().CreateObject("holder");
-    for (int i = 0; i < GetParam().children; ++i) engine.scene().CreateObject("c" + std::to_string(i), &parent.transform());
+    // Names appended, not prefixed: GCC 12 at -O3 misreads a literal prefixed onto a temporary.
+    for (int i = 0; i < GetParam().children; ++i)
+        engine.scene().CreateObject(std::string(1, 'c').append(std::to_string(i)), &parent.transform());
     test::LogCapture log;
     GameObject* third = ChildAt(parent, 2, "ManagernewSceen");
     EXPECT_EQ(third != nullptr, GetParam().found);

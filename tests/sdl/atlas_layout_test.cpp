@@ -18,8 +18,9 @@ SpriteImage Solid(const std::string& name, int w, int h, std::array<uint8_t, 4> 
 TEST(SpriteAtlas, PacksEverySpriteWithoutOverlapAndPremultiplies) {
     SpriteLibrary lib;
     std::vector<SpriteId> ids;
+    // Names appended, not prefixed: GCC 12 at -O3 misreads a literal prefixed onto a temporary.
     for (int i = 0; i < 40; ++i)
-        ids.push_back(lib.Add(Solid("s" + std::to_string(i), 8 + (i * 7) % 57, 5 + (i * 13) % 61,
+        ids.push_back(lib.Add(Solid(std::string(1, 's').append(std::to_string(i)), 8 + (i * 7) % 57, 5 + (i * 13) % 61,
                                     {uint8_t(i * 6), 200, 100, uint8_t(i % 2 ? 255 : 128)})));
     SpriteId broken = lib.Add(SpriteImage{"broken", 10, 10, std::vector<uint8_t>(12, 255)});
     SpriteAtlas atlas = BuildSpriteAtlas(lib);

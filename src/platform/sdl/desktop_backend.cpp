@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "platform/gl/gl_api.h"
+#include "platform/sdl/library_logs.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
@@ -145,6 +146,18 @@ bool OpenWindow(DesktopBackend::Impl& impl, bool gles, std::string& error) {
     return true;
 }
 
+// Wayland's client library prints "XDG_RUNTIME_DIR is invalid" when it has nothing to connect
+// to; leave its driver out then (unless verbose), and SDL moves on to the next one.
+void AvoidUnreachableWayland() {
+    if (VerboseLog()) return;
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+    const std::string list = VideoDriversToTry(
+        drivers, SDL_getenv("SDL_VIDEODRIVER"),
+        WaylandReachable(SDL_getenv("WAYLAND_SOCKET"), SDL_getenv("WAYLAND_DISPLAY"), SDL_getenv("XDG_RUNTIME_DIR")));
+    if (!list.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+}
+
 }  // namespace
 
 DesktopBackend::DesktopBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -154,6 +167,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    AvoidUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display (") + SDL_GetError() +
                 "); run it on a desktop, under xvfb-run, or with --headless";

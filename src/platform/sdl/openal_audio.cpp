@@ -2,7 +2,12 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
+
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
 
 #include "platform/log.h"
 #include "platform/sdl/openal_audio.h"
@@ -80,7 +85,35 @@ struct OpenALAudioOutput::Impl {
 OpenALAudioOutput::OpenALAudioOutput(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 OpenALAudioOutput::~OpenALAudioOutput() = default;
 
+namespace {
+
+#ifndef __EMSCRIPTEN__
+// ALSA's error handler, as its library declares it; ours drops the message.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// Without a sound card OpenAL Soft and the ALSA library under it print their failed tries to
+// the terminal before we say in one line that the game runs silent. Both are told to keep
+// quiet through their documented settings, unless the user asked for OpenAL's log or for
+// --verbose.
+void QuietAudioLibraries() {
+    if (VerboseLog() || std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+#ifndef __EMSCRIPTEN__
+    // OpenAL loads ALSA itself when it tries it; loading it first (kept loaded for the
+    // process) lets the handler be set on the same library. No ALSA, nothing to quiet.
+    static void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&DropAlsaMessage);
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<OpenALAudioOutput> OpenALAudioOutput::Create(std::string& error, const char* deviceName) {
+    QuietAudioLibraries();
     auto impl = std::make_unique<Impl>();
     impl->device = alcOpenDevice(deviceName);
     if (!impl->device) {

@@ -3,9 +3,9 @@
 
 namespace sb {
 
-void DesktopAdPackage::Initialise() { LogLine("ads: Initialise (no ad network on desktop)"); }
-void DesktopAdPackage::ShowBanner() { LogLine("ads: ShowBanner (top, smart size)"); }
-void DesktopAdPackage::HideBanner() { LogLine("ads: HideBanner"); }
-void DesktopAdPackage::ShowInterstitial() { LogLine("ads: ShowInterstitial"); }
+void DesktopAdPackage::Initialise() { LogDetail("ads: Initialise (no ad network on desktop)"); }
+void DesktopAdPackage::ShowBanner() { LogDetail("ads: ShowBanner (top, smart size)"); }
+void DesktopAdPackage::HideBanner() { LogDetail("ads: HideBanner"); }
+void DesktopAdPackage::ShowInterstitial() { LogDetail("ads: ShowInterstitial"); }
 
 }  // namespace sb

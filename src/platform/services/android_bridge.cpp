@@ -30,10 +30,10 @@ AndroidObjectHandle DesktopAndroidBridge::Create(const std::string& className,
         if (toastSink_) {
             toastSink_(args[0], length);
         } else {
-            LogLine("android: toast \"" + args[0] + "\"");
+            LogDetail("android: toast \"" + args[0] + "\"");
         }
     } else {
-        LogLine("android: new " + Describe(className, args) + " (desktop stand-in)");
+        LogDetail("android: new " + Describe(className, args) + " (desktop stand-in)");
     }
     AndroidObjectHandle handle = next_++;
     live_.insert(handle);

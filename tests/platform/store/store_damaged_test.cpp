@@ -12,12 +12,20 @@ constexpr size_t kPage = 4096;
 
 std::string Value(int i) { return "value-" + std::to_string(i) + "-" + std::string(40, char('a' + i % 26)); }
 
+// A key of a letter and a number. Appended, not prefixed: GCC 12 at -O3 reads the inlined
+// prefixing of a literal onto a temporary string as an overlapping copy.
+std::string NumberedKey(char letter, int i) {
+    std::string key(1, letter);
+    key += std::to_string(i);
+    return key;
+}
+
 // A healthy file of several pages, closed cleanly so everything is in the main file.
 std::string MakeHealthyFile(const std::string& path) {
     auto store = Store::Open(path).store;
     for (int i = 0; i < 200; ++i) {
-        store->SetInt("n" + std::to_string(i), i * 1000003);
-        store->SetString("s" + std::to_string(i), Value(i));
+        store->SetInt(NumberedKey('n', i), i * 1000003);
+        store->SetString(NumberedKey('s', i), Value(i));
     }
     EXPECT_TRUE(store->Save());
     store.reset();
