@@ -125,7 +125,10 @@ void BM_CarriedRunFrames(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
         FrameTimes times(size_t(minutes + 1) * 60 * 60);
-        for (int i = 0; i < 6 * 60; ++i) times.Time([&] { game.engine.Frame(kFrame); });
+        // The first frame starts every component of the scene: it belongs to the loading.
+        FrameTimes first(1);
+        first.Time([&] { game.engine.Frame(kFrame); });
+        for (int i = 1; i < 6 * 60; ++i) times.Time([&] { game.engine.Frame(kFrame); });
         // The press lands in a frame of its own.
         times.Time([&] {
             UImanager::uimanager->play();
@@ -136,7 +139,8 @@ void BM_CarriedRunFrames(benchmark::State& state) {
         Playermuving::speedmuving = kRunSpeed;
         for (int i = 0; i < minutes * 60 * 60; ++i) times.Time([&] { game.CarryRunner(); });
         times.Report(state);
-        state.counters["worst_frame"] = double(times.WorstFrame());
+        state.counters["first_frame_us"] = first.Quantile(1);
+        state.counters["worst_frame"] = double(times.WorstFrame() + 1);
         game.EndRun();
     }
 }

@@ -116,6 +116,7 @@ void PhysicsSystem::AddCollider(Collider& c) {
     d.user = Pack(c);
     c.id_ = world_.AddCollider(d);
     c.posedVersion_ = c.transform().worldVersion();
+    c.systemSlot_ = colliders_.size();
     colliders_.push_back(&c);
 }
 
@@ -131,7 +132,12 @@ void PhysicsSystem::RemoveCollider(Collider& c) {
                     touching_.end());
     world_.RemoveCollider(c.id_);
     c.id_ = {};
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+    // The order of the list does not matter (poses are pushed whatever the order), so the last
+    // one fills the gap: a pattern's colliders can go in one frame without shifting the rest.
+    Collider* last = colliders_.back();
+    colliders_[c.systemSlot_] = last;
+    last->systemSlot_ = c.systemSlot_;
+    colliders_.pop_back();
     for (const Pair& p : ending) {
         Collider* a = Resolve(p.a);
         Collider* b = Resolve(p.b);
