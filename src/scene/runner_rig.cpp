@@ -18,10 +18,24 @@ namespace {
 constexpr float kPoseBlendSeconds = 0.12f;
 constexpr const char* kRootName = "rig";
 
-constexpr std::array<const char*, 18> kParameterNames = {
-    "play", "again", "die", "jump", "down", "nam", "downhavevan", "muvinftoright", "muvingtolef",
-    "phaitruot", "traitruot", "cash", "cut", "touchship", "rungiay", "van", "bay", "flylong"};
-
+// The animator's flags the poses read, with the field each fills; the names are made once,
+// not every frame.
+struct ParameterField {
+    std::string name;
+    bool AnimParams::*member;
+};
+const std::array<ParameterField, 18>& ParameterFields() {
+    static const std::array<ParameterField, 18> fields = {{
+        {"play", &AnimParams::play}, {"again", &AnimParams::again}, {"die", &AnimParams::die},
+        {"jump", &AnimParams::jump}, {"down", &AnimParams::down}, {"nam", &AnimParams::nam},
+        {"downhavevan", &AnimParams::downhavevan}, {"muvinftoright", &AnimParams::muvinftoright},
+        {"muvingtolef", &AnimParams::muvingtolef}, {"phaitruot", &AnimParams::phaitruot},
+        {"traitruot", &AnimParams::traitruot}, {"cash", &AnimParams::cash}, {"cut", &AnimParams::cut},
+        {"touchship", &AnimParams::touchship}, {"rungiay", &AnimParams::rungiay}, {"van", &AnimParams::van},
+        {"bay", &AnimParams::bay}, {"flylong", &AnimParams::flylong},
+    }};
+    return fields;
+}
 
 // Bone lengths and rest offsets of a look, without the meshes.
 RigDesc SkeletonOf(CharacterLook look) {
@@ -44,7 +58,7 @@ struct PoseDriver {
 
     void Step(Animator& animator, float dt) {
         AnimParams params;
-        for (const char* name : kParameterNames) params.Set(name, animator.GetBool(name));
+        for (const ParameterField& f : ParameterFields()) params.*f.member = animator.GetBool(f.name);
         const PoseKind wanted = posing.select ? posing.select(params, kind) : SelectPose(params);
         if (first || wanted != kind) {
             fadeFrom = shown;
