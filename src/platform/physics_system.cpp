@@ -224,14 +224,16 @@ void PhysicsSystem::TellExit(Collider& a, Collider& b, bool trigger) {
 }
 
 void PhysicsSystem::TellSide(Collider& self, Collider& other, ContactKind kind) {
-    std::vector<GameObject*> targets{&self.gameObject()};
+    GameObject* targets[2] = {&self.gameObject(), nullptr};
     if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
-        targets.push_back(&rb->gameObject());
+        targets[1] = &rb->gameObject();
     Ref<Collider> selfRef(self), otherRef(other);
     for (GameObject* go : targets) {
-        if (!go->activeInHierarchy() || go->isBeingRemoved()) continue;
+        if (!go || !go->activeInHierarchy() || go->isBeingRemoved()) continue;
+        // Most contacts (a coin beside the track, a train's box) reach no handler at all.
         std::vector<Ref<Behaviour>> comps;
-        for (const auto& c : go->components()) comps.emplace_back(c.get());
+        for (const auto& c : go->components())
+            if (c->hasContactHandlers()) comps.emplace_back(c.get());
         for (Ref<Behaviour>& r : comps) {
             Behaviour* h = r.get();
             Collider* o = otherRef.get();
