@@ -15,10 +15,15 @@ struct HandleTable {
     std::vector<uint32_t> generations;
     std::vector<uint32_t> freeSlots;
 };
-HandleTable& Table() {
-    static HandleTable table;
-    return table;
-}
+// Built before any code runs (no first-use check on every lookup) and never torn down, so
+// objects left in other statics may still unregister at exit.
+union TableStorage {
+    HandleTable table;
+    constexpr TableStorage() : table() {}
+    ~TableStorage() {}
+};
+constinit TableStorage storage;
+HandleTable& Table() { return storage.table; }
 }  // namespace
 
 Object::Object() {
