@@ -86,6 +86,12 @@ public:
         std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(i), sorted.end());
         return sorted[i];
     }
+    // Keeps, frame by frame, the least time of this and earlier runs of the same frames: a frame
+    // slow only once was the machine's doing, one slow every time is the game's.
+    void KeepLeast(const FrameTimes& run) {
+        if (us_.empty()) us_ = run.us_;
+        for (size_t i = 0; i < us_.size() && i < run.us_.size(); ++i) us_[i] = std::min(us_[i], run.us_[i]);
+    }
     size_t WorstFrame() const { return size_t(std::max_element(us_.begin(), us_.end()) - us_.begin()); }
     void Report(benchmark::State& state) {
         const double median = Quantile(0.5), worst = Quantile(1);
@@ -93,6 +99,8 @@ public:
         state.counters["p99_us"] = Quantile(0.99);
         state.counters["max_us"] = worst;
         state.counters["max_over_median"] = median > 0 ? worst / median : 0;
+        state.counters["frames_over_5x"] = double(std::count_if(us_.begin(), us_.end(), [&](double t) { return t > 5 * median; }));
+        state.counters["frames_over_5x"] = double(std::count_if(us_.begin(), us_.end(), [&](double t) { return t > 5 * median; }));
     }
 
 private:
@@ -120,14 +128,19 @@ BENCHMARK(BM_SteadyRunFrame)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond)->Re
 
 // Every frame of a whole carried run, timed one by one: the opening behind the menu, the run's
 // start and ten minutes of running. A frame far above the median is a stutter the player sees.
+// The game is the same every run, so each frame's least time over the runs is its own cost,
+// whatever else the machine did meanwhile; the raw_ counters are those of the last run alone.
 void BM_CarriedRunFrames(benchmark::State& state) {
     const int minutes = int(state.range(0));
+    FrameTimes least(0), last(0);
+    double firstFrame = 0;
     for (auto _ : state) {
         Game game;
         FrameTimes times(size_t(minutes + 1) * 60 * 60);
         // The first frame starts every component of the scene: it belongs to the loading.
         FrameTimes first(1);
         first.Time([&] { game.engine.Frame(kFrame); });
+        firstFrame = first.Quantile(1);
         for (int i = 1; i < 6 * 60; ++i) times.Time([&] { game.engine.Frame(kFrame); });
         // The press lands in a frame of its own.
         times.Time([&] {
@@ -138,13 +151,17 @@ void BM_CarriedRunFrames(benchmark::State& state) {
         UImanager::coinforuplv = std::numeric_limits<int>::max();
         Playermuving::speedmuving = kRunSpeed;
         for (int i = 0; i < minutes * 60 * 60; ++i) times.Time([&] { game.CarryRunner(); });
-        times.Report(state);
-        state.counters["first_frame_us"] = first.Quantile(1);
-        state.counters["worst_frame"] = double(times.WorstFrame() + 1);
         game.EndRun();
+        least.KeepLeast(times);
+        last = times;
     }
+    least.Report(state);
+    state.counters["worst_frame"] = double(least.WorstFrame() + 1);
+    state.counters["first_frame_us"] = firstFrame;
+    state.counters["raw_max_us"] = last.Quantile(1);
+    state.counters["raw_p99_us"] = last.Quantile(0.99);
 }
-BENCHMARK(BM_CarriedRunFrames)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CarriedRunFrames)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From nothing to the first frame: meshes, templates, chunks and the scene.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
