@@ -98,7 +98,8 @@ T* GameObject::GetComponent() const {
         if constexpr (std::is_final_v<T>) {
             // Nothing derives from a final class, so only its exact type matches; comparing
             // types is far cheaper than a cast that searches the hierarchy.
-            if (typeid(*c) == typeid(T) && !c->isBeingRemoved()) return static_cast<T*>(c.get());
+            Behaviour* b = c.get();
+            if (typeid(*b) == typeid(T) && !b->isBeingRemoved()) return static_cast<T*>(b);
         } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isBeingRemoved()) {
             return t;
         }
