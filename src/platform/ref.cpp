@@ -15,15 +15,13 @@ struct HandleTable {
     std::vector<uint32_t> generations;
     std::vector<uint32_t> freeSlots;
 };
-// Built before any code runs (no first-use check on every lookup) and never torn down, so
-// objects left in other statics may still unregister at exit.
-union TableStorage {
-    HandleTable table;
-    constexpr TableStorage() : table() {}
-    ~TableStorage() {}
-};
-constinit TableStorage storage;
-HandleTable& Table() { return storage.table; }
+// Made on first use and never torn down, so objects left in other statics may still unregister
+// at exit. A plain pointer test, not a guarded static, since every reference lookup comes here.
+HandleTable* table = nullptr;
+HandleTable& Table() {
+    if (!table) table = new HandleTable;
+    return *table;
+}
 }  // namespace
 
 Object::Object() {
