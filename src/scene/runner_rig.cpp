@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "art/poses.h"
@@ -18,23 +19,14 @@ namespace {
 constexpr float kPoseBlendSeconds = 0.12f;
 constexpr const char* kRootName = "rig";
 
-// The animator's flags the poses read, with the field each fills; the names are made once,
-// not every frame.
-struct ParameterField {
-    std::string name;
-    bool AnimParams::*member;
-};
-const std::array<ParameterField, 18>& ParameterFields() {
-    static const std::array<ParameterField, 18> fields = {{
-        {"play", &AnimParams::play}, {"again", &AnimParams::again}, {"die", &AnimParams::die},
-        {"jump", &AnimParams::jump}, {"down", &AnimParams::down}, {"nam", &AnimParams::nam},
-        {"downhavevan", &AnimParams::downhavevan}, {"muvinftoright", &AnimParams::muvinftoright},
-        {"muvingtolef", &AnimParams::muvingtolef}, {"phaitruot", &AnimParams::phaitruot},
-        {"traitruot", &AnimParams::traitruot}, {"cash", &AnimParams::cash}, {"cut", &AnimParams::cut},
-        {"touchship", &AnimParams::touchship}, {"rungiay", &AnimParams::rungiay}, {"van", &AnimParams::van},
-        {"bay", &AnimParams::bay}, {"flylong", &AnimParams::flylong},
-    }};
-    return fields;
+// The controller names of the flags, made once as the animator's key type, not every frame.
+const std::array<std::string, kAnimParamCount>& ParameterNames() {
+    static const std::array<std::string, kAnimParamCount> names = [] {
+        std::array<std::string, kAnimParamCount> n;
+        for (int i = 0; i < kAnimParamCount; ++i) n[size_t(i)] = std::string(AnimParamFields()[size_t(i)].name);
+        return n;
+    }();
+    return names;
 }
 
 // Bone lengths and rest offsets of a look, without the meshes.
@@ -58,7 +50,8 @@ struct PoseDriver {
 
     void Step(Animator& animator, float dt) {
         AnimParams params;
-        for (const ParameterField& f : ParameterFields()) params.*f.member = animator.GetBool(f.name);
+        for (int i = 0; i < kAnimParamCount; ++i)
+            params.*AnimParamFields()[size_t(i)].member = animator.GetBool(ParameterNames()[size_t(i)]);
         const PoseKind wanted = posing.select ? posing.select(params, kind) : SelectPose(params);
         if (first || wanted != kind) {
             fadeFrom = shown;
