@@ -3,8 +3,11 @@
 // that builds all of it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "platform/detail/physics_system.h"
 #include "platform/engine.h"
@@ -42,6 +45,18 @@ struct Game {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(kFrame);
     }
+    void StartRun() {
+        // The run starts from the play button, so the HUD and its per-frame step are live. The
+        // pace steps are held off: they would change the clock, not the work of a frame.
+        UImanager::uimanager->play();
+        Frames(90);
+        UImanager::coinforuplv = std::numeric_limits<int>::max();
+        Playermuving::speedmuving = kRunSpeed;
+    }
+    void EndRun() {
+        Playermuving::isplay = false;
+        UImanager::coinforuplv = 2000;
+    }
     void CarryRunner() {
         Transform& t = Playermuving::player->transform();
         const Vec3 p = t.position();
@@ -52,28 +67,101 @@ struct Game {
     }
 };
 
+// Wall time of single frames, in microseconds.
+class FrameTimes {
+public:
+    explicit FrameTimes(size_t expected) { us_.reserve(expected); }
+    template <class F>
+    void Time(F&& frame) {
+        const auto t0 = std::chrono::steady_clock::now();
+        frame();
+        const auto t1 = std::chrono::steady_clock::now();
+        us_.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    // The value at fraction q of the sorted times (0.5 the median, 1 the worst).
+    double Quantile(double q) {
+        if (us_.empty()) return 0;
+        std::vector<double> sorted = us_;
+        const size_t i = std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5));
+        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(i), sorted.end());
+        return sorted[i];
+    }
+    // Keeps, frame by frame, the least time of this and earlier runs of the same frames: a frame
+    // slow only once was the machine's doing, one slow every time is the game's.
+    void KeepLeast(const FrameTimes& run) {
+        if (us_.empty()) us_ = run.us_;
+        for (size_t i = 0; i < us_.size() && i < run.us_.size(); ++i) us_[i] = std::min(us_[i], run.us_[i]);
+    }
+    size_t WorstFrame() const { return size_t(std::max_element(us_.begin(), us_.end()) - us_.begin()); }
+    void Report(benchmark::State& state) {
+        const double median = Quantile(0.5), worst = Quantile(1);
+        state.counters["median_us"] = median;
+        state.counters["p99_us"] = Quantile(0.99);
+        state.counters["max_us"] = worst;
+        state.counters["max_over_median"] = median > 0 ? worst / median : 0;
+        state.counters["frames_over_5x"] = double(std::count_if(us_.begin(), us_.end(), [&](double t) { return t > 5 * median; }));
+        state.counters["frames_over_5x"] = double(std::count_if(us_.begin(), us_.end(), [&](double t) { return t > 5 * median; }));
+    }
+
+private:
+    std::vector<double> us_;
+};
+
 // The argument is the minutes run before measuring: the cost after ten minutes should be the
 // cost after one.
 void BM_SteadyRunFrame(benchmark::State& state) {
     Game game;
     game.Frames(6 * 60);  // the opening is laid, the menu is up
-    // The run starts from the play button, so the HUD and its per-frame step are live. The
-    // pace steps are held off: they would change the clock, not the work of a frame.
-    UImanager::uimanager->play();
-    game.Frames(90);
-    UImanager::coinforuplv = std::numeric_limits<int>::max();
-    Playermuving::speedmuving = kRunSpeed;
+    game.StartRun();
     for (int i = 0; i < int(state.range(0)) * 60 * 60; ++i) game.CarryRunner();
     const size_t objectsBefore = game.engine.scene().objectCount();
-    for (auto _ : state) game.CarryRunner();
+    FrameTimes times(1 << 20);
+    for (auto _ : state) times.Time([&] { game.CarryRunner(); });
+    times.Report(state);
     state.counters["objects"] = double(game.engine.scene().objectCount());
     state.counters["objects_added"] = double(game.engine.scene().objectCount() - objectsBefore);
     state.counters["colliders"] = double(game.engine.physics().colliderCount());
     state.counters["generation_line"] = double(Makesupway::checkshowx);
-    Playermuving::isplay = false;
-    UImanager::coinforuplv = 2000;
+    game.EndRun();
 }
 BENCHMARK(BM_SteadyRunFrame)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Every frame of a whole carried run, timed one by one: the opening behind the menu, the run's
+// start and ten minutes of running. A frame far above the median is a stutter the player sees.
+// The game is the same every run, so each frame's least time over the runs is its own cost,
+// whatever else the machine did meanwhile; the raw_ counters are those of the last run alone.
+void BM_CarriedRunFrames(benchmark::State& state) {
+    const int minutes = int(state.range(0));
+    FrameTimes least(0), last(0);
+    double firstFrame = 0;
+    for (auto _ : state) {
+        Game game;
+        FrameTimes times(size_t(minutes + 1) * 60 * 60);
+        // The first frame starts every component of the scene: it belongs to the loading.
+        FrameTimes first(1);
+        first.Time([&] { game.engine.Frame(kFrame); });
+        firstFrame = first.Quantile(1);
+        for (int i = 1; i < 6 * 60; ++i) times.Time([&] { game.engine.Frame(kFrame); });
+        // The press lands in a frame of its own.
+        times.Time([&] {
+            UImanager::uimanager->play();
+            game.engine.Frame(kFrame);
+        });
+        for (int i = 1; i < 90; ++i) times.Time([&] { game.engine.Frame(kFrame); });
+        UImanager::coinforuplv = std::numeric_limits<int>::max();
+        Playermuving::speedmuving = kRunSpeed;
+        for (int i = 0; i < minutes * 60 * 60; ++i) times.Time([&] { game.CarryRunner(); });
+        game.EndRun();
+        least.KeepLeast(times);
+        last = times;
+    }
+    least.Report(state);
+    state.counters["worst_frame"] = double(least.WorstFrame() + 1);
+    state.counters["first_frame_us"] = firstFrame;
+    state.counters["raw_max_us"] = last.Quantile(1);
+    state.counters["raw_p99_us"] = last.Quantile(0.99);
+}
+BENCHMARK(BM_CarriedRunFrames)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From nothing to the first frame: meshes, templates, chunks and the scene.
 void BM_StartUpToFirstFrame(benchmark::State& state) {

@@ -2,38 +2,33 @@
 #include "art/poses.h"
 
 namespace sb {
-namespace {
 
-struct Field {
-    std::string_view name;
-    bool AnimParams::*member;
-};
-
-constexpr Field kFields[] = {
-    {"play", &AnimParams::play},
-    {"again", &AnimParams::again},
-    {"die", &AnimParams::die},
-    {"jump", &AnimParams::jump},
-    {"down", &AnimParams::down},
-    {"nam", &AnimParams::nam},
-    {"downhavevan", &AnimParams::downhavevan},
-    {"muvinftoright", &AnimParams::muvinftoright},
-    {"muvingtolef", &AnimParams::muvingtolef},
-    {"phaitruot", &AnimParams::phaitruot},
-    {"traitruot", &AnimParams::traitruot},
-    {"cash", &AnimParams::cash},
-    {"cut", &AnimParams::cut},
-    {"touchship", &AnimParams::touchship},
-    {"rungiay", &AnimParams::rungiay},
-    {"van", &AnimParams::van},
-    {"bay", &AnimParams::bay},
-    {"flylong", &AnimParams::flylong},
-};
-
-}  // namespace
+const std::array<AnimParamField, kAnimParamCount>& AnimParamFields() {
+    static constexpr std::array<AnimParamField, kAnimParamCount> kFields = {{
+        {"play", &AnimParams::play},
+        {"again", &AnimParams::again},
+        {"die", &AnimParams::die},
+        {"jump", &AnimParams::jump},
+        {"down", &AnimParams::down},
+        {"nam", &AnimParams::nam},
+        {"downhavevan", &AnimParams::downhavevan},
+        {"muvinftoright", &AnimParams::muvinftoright},
+        {"muvingtolef", &AnimParams::muvingtolef},
+        {"phaitruot", &AnimParams::phaitruot},
+        {"traitruot", &AnimParams::traitruot},
+        {"cash", &AnimParams::cash},
+        {"cut", &AnimParams::cut},
+        {"touchship", &AnimParams::touchship},
+        {"rungiay", &AnimParams::rungiay},
+        {"van", &AnimParams::van},
+        {"bay", &AnimParams::bay},
+        {"flylong", &AnimParams::flylong},
+    }};
+    return kFields;
+}
 
 bool AnimParams::Set(std::string_view name, bool value) {
-    for (const Field& f : kFields)
+    for (const AnimParamField& f : AnimParamFields())
         if (f.name == name) {
             this->*f.member = value;
             return true;
@@ -42,7 +37,7 @@ bool AnimParams::Set(std::string_view name, bool value) {
 }
 
 std::optional<bool> AnimParams::Get(std::string_view name) const {
-    for (const Field& f : kFields)
+    for (const AnimParamField& f : AnimParamFields())
         if (f.name == name) return this->*f.member;
     return std::nullopt;
 }

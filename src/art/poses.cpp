@@ -38,9 +38,35 @@ std::array<BoneFrame, kBoneCount> Frames(const Pose& p) {
     return art::SolveFrames(art::RestOffsets(1), p.rotations, p.rootOffset);
 }
 
+// The bones from the hips down to both feet: all a sole's height depends on.
+constexpr std::array<bool, kBoneCount> FeetChains() {
+    std::array<bool, kBoneCount> on{};
+    for (BoneId foot : {BoneId::FootL, BoneId::FootR})
+        for (int b = BoneIndex(foot); b >= 0; b = kBoneParents[size_t(b)]) on[size_t(b)] = true;
+    return on;
+}
+
+// The frames of the feet chains, as SolveFrames gives them; the other bones are left unset.
+std::array<BoneFrame, kBoneCount> FeetFrames(const Pose& p) {
+    static const std::array<Vec3, kBoneCount> offsets = art::RestOffsets(1);
+    static constexpr std::array<bool, kBoneCount> kChains = FeetChains();
+    std::array<BoneFrame, kBoneCount> f{};
+    for (int i = 0; i < kBoneCount; ++i) {
+        if (!kChains[size_t(i)]) continue;
+        const int up = kBoneParents[size_t(i)];
+        if (up < 0) {
+            f[size_t(i)] = {offsets[size_t(i)] + p.rootOffset, p.rotations[size_t(i)]};
+        } else {
+            f[size_t(i)] = {f[size_t(up)].position + f[size_t(up)].rotation * offsets[size_t(i)],
+                            (f[size_t(up)].rotation * p.rotations[size_t(i)]).Normalized()};
+        }
+    }
+    return f;
+}
+
 // Lowest point of either sole, from its four corners.
 float LowestSole(const Pose& p) {
-    auto f = Frames(p);
+    auto f = FeetFrames(p);
     float low = 1e9f;
     for (BoneId foot : {BoneId::FootL, BoneId::FootR}) {
         const BoneFrame& b = f[BoneIndex(foot)];

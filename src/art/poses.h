@@ -72,6 +72,14 @@ struct AnimParams {
     std::optional<bool> Get(std::string_view name) const;
 };
 
+// Every flag under its controller name, in one list for all who read the flags by name.
+struct AnimParamField {
+    std::string_view name;
+    bool AnimParams::*member;
+};
+constexpr int kAnimParamCount = 18;
+const std::array<AnimParamField, kAnimParamCount>& AnimParamFields();
+
 // Precedence, highest first:
 //   !play && !again             -> Idle
 //   die (unless again)          -> Death

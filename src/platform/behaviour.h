@@ -93,8 +93,18 @@ public:
         hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
         hasVisibility_ = !std::is_same_v<decltype(&T::OnBecameVisible), void (Behaviour::*)()> ||
                          !std::is_same_v<decltype(&T::OnBecameInvisible), void (Behaviour::*)()>;
+        using Hit = void (Behaviour::*)(const Collision&);
+        using Touch = void (Behaviour::*)(Collider&);
+        hasContacts_ = !std::is_same_v<decltype(&T::OnCollisionEnter), Hit> ||
+                       !std::is_same_v<decltype(&T::OnCollisionStay), Hit> ||
+                       !std::is_same_v<decltype(&T::OnCollisionExit), Hit> ||
+                       !std::is_same_v<decltype(&T::OnTriggerEnter), Touch> ||
+                       !std::is_same_v<decltype(&T::OnTriggerStay), Touch> ||
+                       !std::is_same_v<decltype(&T::OnTriggerExit), Touch>;
     }
     bool hasVisibilityHandlers() const { return hasVisibility_; }
+    // False when every contact handler is the empty one: contacts need not be told to it.
+    bool hasContactHandlers() const { return hasContacts_; }
 
 protected:
     // For the engine's own components (colliders, renderers, cameras …): joining and
@@ -115,6 +125,7 @@ private:
     bool pendingBuild_ = false;
     bool removing_ = false;
     bool hasUpdate_ = false, hasLateUpdate_ = false, hasFixedUpdate_ = false, hasVisibility_ = false;
+    bool hasContacts_ = true;  // until DetectHandlers knows better
 };
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/ref.h"
@@ -93,8 +94,16 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isBeingRemoved()) return t;
+    for (const auto& c : components_) {
+        if constexpr (std::is_final_v<T>) {
+            // Nothing derives from a final class, so only its exact type matches; comparing
+            // types is far cheaper than a cast that searches the hierarchy.
+            Behaviour* b = c.get();
+            if (typeid(*b) == typeid(T) && !b->isBeingRemoved()) return static_cast<T*>(b);
+        } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isBeingRemoved()) {
+            return t;
+        }
+    }
     return nullptr;
 }
 

@@ -12,8 +12,22 @@ Quat Quat::AngleAxis(float deg, Vec3 axis) {
     return {std::cos(h), a.x * s, a.y * s, a.z * s};
 }
 
+namespace {
+
+// AngleAxis about a unit axis, component for component (0 * sin keeps its sign), without
+// normalising an axis that is already unit length; no angle costs no sine.
+template <int Axis>
+Quat AboutUnitAxis(float deg) {
+    if (deg == 0 && !std::signbit(deg)) return {};
+    const float h = deg * kDegToRad * 0.5f;
+    const float s = std::sin(h);
+    return {std::cos(h), (Axis == 0 ? 1.0f : 0.0f) * s, (Axis == 1 ? 1.0f : 0.0f) * s, (Axis == 2 ? 1.0f : 0.0f) * s};
+}
+
+}  // namespace
+
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
-    return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) * AngleAxis(zDeg, Vec3::Forward());
+    return AboutUnitAxis<1>(yDeg) * AboutUnitAxis<0>(xDeg) * AboutUnitAxis<2>(zDeg);
 }
 
 static float Wrap360(float deg) {

@@ -116,6 +116,7 @@ void PhysicsSystem::AddCollider(Collider& c) {
     d.user = Pack(c);
     c.id_ = world_.AddCollider(d);
     c.posedVersion_ = c.transform().worldVersion();
+    c.systemSlot_ = colliders_.size();
     colliders_.push_back(&c);
 }
 
@@ -131,7 +132,12 @@ void PhysicsSystem::RemoveCollider(Collider& c) {
                     touching_.end());
     world_.RemoveCollider(c.id_);
     c.id_ = {};
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+    // The order of the list does not matter (poses are pushed whatever the order), so the last
+    // one fills the gap: a pattern's colliders can go in one frame without shifting the rest.
+    Collider* last = colliders_.back();
+    colliders_[c.systemSlot_] = last;
+    last->systemSlot_ = c.systemSlot_;
+    colliders_.pop_back();
     for (const Pair& p : ending) {
         Collider* a = Resolve(p.a);
         Collider* b = Resolve(p.b);
@@ -218,14 +224,16 @@ void PhysicsSystem::TellExit(Collider& a, Collider& b, bool trigger) {
 }
 
 void PhysicsSystem::TellSide(Collider& self, Collider& other, ContactKind kind) {
-    std::vector<GameObject*> targets{&self.gameObject()};
+    GameObject* targets[2] = {&self.gameObject(), nullptr};
     if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
-        targets.push_back(&rb->gameObject());
+        targets[1] = &rb->gameObject();
     Ref<Collider> selfRef(self), otherRef(other);
     for (GameObject* go : targets) {
-        if (!go->activeInHierarchy() || go->isBeingRemoved()) continue;
+        if (!go || !go->activeInHierarchy() || go->isBeingRemoved()) continue;
+        // Most contacts (a coin beside the track, a train's box) reach no handler at all.
         std::vector<Ref<Behaviour>> comps;
-        for (const auto& c : go->components()) comps.emplace_back(c.get());
+        for (const auto& c : go->components())
+            if (c->hasContactHandlers()) comps.emplace_back(c.get());
         for (Ref<Behaviour>& r : comps) {
             Behaviour* h = r.get();
             Collider* o = otherRef.get();

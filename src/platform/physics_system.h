@@ -60,6 +60,7 @@ private:
     friend class PhysicsSystem;
     ColliderId id_;
     uint32_t posedVersion_ = ~0u;
+    size_t systemSlot_ = 0;  // place in the system's list while it has an id
 };
 
 class BoxCollider final : public Collider {

@@ -15,9 +15,12 @@ struct HandleTable {
     std::vector<uint32_t> generations;
     std::vector<uint32_t> freeSlots;
 };
+// Made on first use and never torn down, so objects left in other statics may still unregister
+// at exit. A plain pointer test, not a guarded static, since every reference lookup comes here.
+HandleTable* table = nullptr;
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    if (!table) table = new HandleTable;
+    return *table;
 }
 }  // namespace
 

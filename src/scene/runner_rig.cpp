@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "art/poses.h"
@@ -18,10 +19,15 @@ namespace {
 constexpr float kPoseBlendSeconds = 0.12f;
 constexpr const char* kRootName = "rig";
 
-constexpr std::array<const char*, 18> kParameterNames = {
-    "play", "again", "die", "jump", "down", "nam", "downhavevan", "muvinftoright", "muvingtolef",
-    "phaitruot", "traitruot", "cash", "cut", "touchship", "rungiay", "van", "bay", "flylong"};
-
+// The controller names of the flags, made once as the animator's key type, not every frame.
+const std::array<std::string, kAnimParamCount>& ParameterNames() {
+    static const std::array<std::string, kAnimParamCount> names = [] {
+        std::array<std::string, kAnimParamCount> n;
+        for (int i = 0; i < kAnimParamCount; ++i) n[size_t(i)] = std::string(AnimParamFields()[size_t(i)].name);
+        return n;
+    }();
+    return names;
+}
 
 // Bone lengths and rest offsets of a look, without the meshes.
 RigDesc SkeletonOf(CharacterLook look) {
@@ -44,7 +50,8 @@ struct PoseDriver {
 
     void Step(Animator& animator, float dt) {
         AnimParams params;
-        for (const char* name : kParameterNames) params.Set(name, animator.GetBool(name));
+        for (int i = 0; i < kAnimParamCount; ++i)
+            params.*AnimParamFields()[size_t(i)].member = animator.GetBool(ParameterNames()[size_t(i)]);
         const PoseKind wanted = posing.select ? posing.select(params, kind) : SelectPose(params);
         if (first || wanted != kind) {
             fadeFrom = shown;

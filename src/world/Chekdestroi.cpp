@@ -5,6 +5,7 @@
 #include "runner/Playermuving.h"
 #include "world/coin_rows.h"
 #include "world/flight_end.h"
+#include "world/spin_step.h"
 
 namespace sb {
 
@@ -13,6 +14,13 @@ constexpr float kSpinDegreesPerSecond = 150;
 constexpr float kPullForwardFactor = 4;   // a coin behind the runner catches up fast
 constexpr float kPullBackwardFactor = 2;
 }  // namespace
+
+CoinRole RoleOfCoin(std::string_view tag, std::string_view name) {
+    if (tag != "coin") return CoinRole::NotACoin;
+    if (name == "coinendtem2") return CoinRole::LongTrailEnd;
+    if (name == "coinend") return CoinRole::ShortTrailEnd;
+    return CoinRole::Coin;
+}
 
 void ShowPoolCoin(GameObject& coin) {
     coin.SetActive(true);
@@ -28,14 +36,16 @@ void HidePoolCoin(GameObject& coin) {
 
 void Chekdestroi::Start() {
     alow = true;
-    if (!gameObject().CompareTag("coin")) return;
+    ReadRole();
+    if (role_ == CoinRole::NotACoin) return;
     if (Transform* body = transform().Find("Coincon")) coin = &body->gameObject();
     StartRoutine(StartSpinning());
 }
 
 void Chekdestroi::OnEnable() {
+    ReadRole();
     // A coin hidden before its spin began would otherwise stand still for good.
-    if (alow && !rotaychidcoi && gameObject().CompareTag("coin")) StartRoutine(StartSpinning());
+    if (alow && !rotaychidcoi && role_ != CoinRole::NotACoin) StartRoutine(StartSpinning());
 }
 
 Routine Chekdestroi::StartSpinning() {
@@ -45,24 +55,26 @@ Routine Chekdestroi::StartSpinning() {
 
 void Chekdestroi::Update() {
     if (!Playermuving::player) return;
-    if (!gameObject().CompareTag("coin")) return;
+    if (role_ == CoinRole::NotACoin) return;
     checkalloject();
-    if (rotaychidcoi) coin->transform().Rotate({0, kSpinDegreesPerSecond * engine().time().deltaTime(), 0});
+    if (rotaychidcoi) {
+        static SpinStep spin;
+        TurnBy(coin->transform(), spin.For({0, kSpinDegreesPerSecond * engine().time().deltaTime(), 0}));
+    }
 }
 
 void Chekdestroi::checkalloject() {
     Playermuving& runner = *Playermuving::player;
     const float runnerZ = runner.transform().position().z;
     const float z = transform().position().z;
-    const std::string& name = gameObject().name;
-    if (name == "coinendtem2") {
+    if (role_ == CoinRole::LongTrailEnd) {
         if (z < runnerZ) {
             StartLongFlightEnd(runner);
             gameObject().SetActive(false);
         }
         return;
     }
-    if (name == "coinend") {
+    if (role_ == CoinRole::ShortTrailEnd) {
         if (z < runnerZ) {
             StartFlightEnd(runner);
             gameObject().SetActive(false);

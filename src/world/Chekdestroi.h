@@ -1,11 +1,18 @@
 #pragma once
 // A pooled coin on the track: its spin, the coin magnet's pull, and the two trail end markers
 // that end a jetpack flight once the runner has passed them.
+#include <cstdint>
+#include <string_view>
+
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
 
 namespace sb {
+
+// What a pool object is to its per-frame step, read from its tag and name.
+enum class CoinRole : uint8_t { NotACoin, Coin, ShortTrailEnd, LongTrailEnd };
+CoinRole RoleOfCoin(std::string_view tag, std::string_view name);
 
 class Chekdestroi : public Behaviour {
 public:
@@ -21,8 +28,15 @@ public:
     void checkalloject();
     void muvingcointoplayer();
 
+    CoinRole role() const { return role_; }
+
 private:
     Routine StartSpinning();
+    // Names and tags change only while a coin lies in the pool, so its role is read each time
+    // it comes out rather than compared as strings every frame.
+    void ReadRole() { role_ = RoleOfCoin(gameObject().tag, gameObject().name); }
+
+    CoinRole role_ = CoinRole::NotACoin;
 };
 
 // A pool coin handed out again comes back whole: active, its body shown and its behaviour on,

@@ -1,6 +1,8 @@
 // The chunk ring, the opening layout and the choice and placement of obstacle patterns.
 #include "world/Makesupway.h"
 
+#include <algorithm>
+
 #include "economy/managerdata.h"
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -22,6 +24,7 @@ constexpr float kFirstGameTutorialGap = 65;  // the tutorial stretch before a fi
 constexpr float kStartPatternSpacing = 80;
 constexpr float kChoiceCooldown = 0.5f;
 constexpr float kLongFlightQuietZone = 120;  // no new pattern until the trail's end is this close
+constexpr size_t kSwitchedOffPerFrame = 32;  // pattern roots; the opening's ~200 take seven frames
 }  // namespace
 
 float Makesupway::RunnerZ() const { return Playermuving::player->transform().position().z; }
@@ -80,7 +83,7 @@ Routine Makesupway::CheckshowGameOject() {
         addlocation = location.z;
     }
     co_await Wait(kBeforeStartPatternsWait);
-    Enable();
+    StartRoutine(EnableGradually());
     for (int k = 0; k < 2; ++k) {
         lasrandum = DrawOtherThan(engine().random(), kStartPatternDraws, lasrandum);
         if (isnewgame) {
@@ -97,6 +100,7 @@ void Makesupway::RandumMapInThestartGame(int pattern, int value) {
     ObjectList& list = mapemty[size_t(pattern)];
     for (size_t i = 0; i < list.size(); ++i) {
         GameObject& o = *list[i];
+        KeepPlaced(o);
         o.SetActive(true);
         if (i == 0) distinct = Distance(o.transform().position(), transform().position()) + distinctplayer;
         o.transform().Translate({0, 0, distinct});
@@ -159,6 +163,7 @@ Routine Makesupway::Randummap(int pattern, int mapformake) {
     for (size_t i = 0; i < list.size(); ++i) {
         co_await NextFrame();
         GameObject& o = *list[i];
+        KeepPlaced(o);
         o.SetActive(true);
         if (i == 0) DistanceTranslate = Distance(o.transform().position(), {0, 0, checkshowx + kPatternAheadOfLine});
         o.transform().Translate({0, 0, DistanceTranslate});
@@ -169,6 +174,25 @@ Routine Makesupway::Randummap(int pattern, int mapformake) {
 
 void Makesupway::Enable() {
     for (Ref<GameObject>& o : allemty) o->SetActive(false);
+}
+
+Routine Makesupway::EnableGradually() {
+    switchingOff_ = true;
+    placedWhileSwitchingOff_.clear();
+    const ObjectList all = allemty;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i > 0 && i % kSwitchedOffPerFrame == 0) co_await NextFrame();
+        GameObject* o = all[i].get();
+        if (!o) continue;
+        const auto& placed = placedWhileSwitchingOff_;
+        if (std::find(placed.begin(), placed.end(), o) == placed.end()) o->SetActive(false);
+    }
+    switchingOff_ = false;
+    placedWhileSwitchingOff_.clear();
+}
+
+void Makesupway::KeepPlaced(const GameObject& o) {
+    if (switchingOff_) placedWhileSwitchingOff_.push_back(&o);
 }
 
 void Makesupway::Addallitem(const ObjectList& list) { allemty.insert(allemty.end(), list.begin(), list.end()); }

@@ -128,6 +128,13 @@ private:
     void MoveAllPatternsBack();
     void PutRunnerBehindLine(PushBackKind kind);
     void StartCoinEntry(const CoinLayoutEntry& entry, float baseZ);
+    // The opening's Enable, spread over a few frames: over a thousand colliders leaving the
+    // physics in one frame is a stutter. What a placement brings out meanwhile stays out.
+    Routine EnableGradually();
+    void KeepPlaced(const GameObject& o);
+
+    std::vector<const GameObject*> placedWhileSwitchingOff_;
+    bool switchingOff_ = false;
 };
 
 }  // namespace sb

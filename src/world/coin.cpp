@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "runner/Playermuving.h"
+#include "world/spin_step.h"
 
 namespace sb {
 
@@ -21,8 +22,10 @@ Routine coin::StartSpinning() {
 }
 
 void coin::Update() {
-    if (rotaychidcoi)
-        rotaychidcoimian->transform().Rotate({0, kSpinDegreesPerSecond * engine().time().deltaTime(), 0});
+    if (rotaychidcoi) {
+        static SpinStep spin;
+        TurnBy(rotaychidcoimian->transform(), spin.For({0, kSpinDegreesPerSecond * engine().time().deltaTime(), 0}));
+    }
     if (!Playermuving::isplay && Playermuving::player && Playermuving::player->transform().position().z > kStartZone)
         engine().scene().Destroy(gameObject());
 }

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "runner/Playermuving.h"
+#include "world/spin_step.h"
 
 namespace sb {
 
@@ -15,7 +16,10 @@ void veldIntheitem::Start() {
 }
 
 void veldIntheitem::Update() {
-    if (GameObject* c = con.get()) c->transform().Rotate({0, 0, kSpinDegreesPerSecond * engine().time().deltaTime()});
+    if (GameObject* c = con.get()) {
+        static SpinStep spin;
+        TurnBy(c->transform(), spin.For({0, 0, kSpinDegreesPerSecond * engine().time().deltaTime()}));
+    }
     if (!Playermuving::isplay) engine().scene().Destroy(gameObject());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -127,6 +128,23 @@ TEST(Poses, ParametersByName) {
     AnimParams p;
     EXPECT_FALSE(p.Set("fly", true));
     EXPECT_FALSE(p.Get("Play").has_value());
+}
+
+// Readers of an animator fill the flags through the one list: each flag once, each field its own.
+TEST(Poses, TheFlagListNamesEveryFlagOnce) {
+    std::vector<std::string> names;
+    for (const AnimParamField& f : AnimParamFields()) {
+        AnimParams p;
+        p.*f.member = true;
+        EXPECT_EQ(p.Get(f.name), std::optional<bool>(true)) << f.name;
+        int on = 0;
+        for (const AnimParamField& g : AnimParamFields()) on += p.*g.member ? 1 : 0;
+        EXPECT_EQ(on, 1) << f.name << " shares its field";
+        names.emplace_back(f.name);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+    EXPECT_EQ(names.size(), size_t(kAnimParamCount));
 }
 
 // ---- timing -------------------------------------------------------------------------------

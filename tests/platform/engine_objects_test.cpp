@@ -1,6 +1,7 @@
 // Objects, components, references, templates, removal and scene loads.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,22 @@ TEST(EngineObjects, EulerAnglesRoundTrip) {
         EXPECT_NEAR(dot, 1.0f, 1e-4) << e.x << " " << e.y << " " << e.z;
     }
     EXPECT_NEAR((Quat::Euler(0, 90, 0) * Vec3::Forward()).x, 1.0f, 1e-5) << "yaw 90 turns +z to +x";
+}
+
+// Euler angles are turns about y, then x, then z; the same turns made one by one give the very
+// same bits, zero angles and signed zeros included.
+TEST(EngineObjects, EulerIsTheProductOfItsThreeTurns) {
+    const Vec3 cases[] = {{0, 0, 0},    {0, 2.5f, 0},  {-0.0f, 0, -0.0f}, {0, -0.0f, 0},   {10, 20, 30},
+                          {-75, 0, 0},  {0, 0, 0.83f}, {350, 45, 5},      {1e-30f, 0, 0}, {0, 720, -540},
+                          {90, 90, 90}, {-5, 8, 0},    {180, 0, 180}};
+    auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (Vec3 e : cases) {
+        const Quat fast = Quat::Euler(e);
+        const Quat slow = Quat::AngleAxis(e.y, Vec3::Up()) * Quat::AngleAxis(e.x, Vec3::Right()) *
+                          Quat::AngleAxis(e.z, Vec3::Forward());
+        EXPECT_TRUE(same(fast.w, slow.w) && same(fast.x, slow.x) && same(fast.y, slow.y) && same(fast.z, slow.z))
+            << e.x << " " << e.y << " " << e.z;
+    }
 }
 
 }  // namespace

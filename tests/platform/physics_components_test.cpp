@@ -105,6 +105,52 @@ TEST(PhysicsComponents, TriggerVolumeAgainstABody) {
     EXPECT_EQ(w.floorLog->Count("tenter coin"), 0) << "no trigger between two colliders without bodies";
 }
 
+class OnlyTouches : public Behaviour {
+public:
+    int entered = 0;
+    void OnTriggerEnter(Collider&) override { ++entered; }
+};
+class OnlyUpdates : public Behaviour {
+public:
+    void Update() override {}
+};
+// A handler of a base class below the component counts as the component's own.
+class TouchesThroughItsBase : public OnlyTouches {
+public:
+    void Update() override {}
+};
+class OnlyStays : public Behaviour {
+public:
+    int stays = 0;
+    void OnCollisionStay(const Collision&) override { ++stays; }
+};
+
+TEST(PhysicsComponents, ContactsReachComponentsThatHandleThemBesideOnesThatDoNot) {
+    World w;
+    GameObject& coin = w.engine.scene().CreateObject("coin");
+    coin.transform().SetPosition({0, 0.5f, 10});
+    auto& sphere = coin.AddComponent<SphereCollider>();
+    sphere.SetRadius(0.5f);
+    sphere.SetTrigger(true);
+    auto& quiet = coin.AddComponent<OnlyUpdates>();
+    auto& touches = coin.AddComponent<OnlyTouches>();
+    auto& inherited = coin.AddComponent<TouchesThroughItsBase>();
+    auto& stays = w.runner->AddComponent<OnlyStays>();
+    EXPECT_FALSE(quiet.hasContactHandlers());
+    EXPECT_TRUE(touches.hasContactHandlers());
+    EXPECT_TRUE(inherited.hasContactHandlers());
+    EXPECT_TRUE(stays.hasContactHandlers());
+    EXPECT_FALSE(sphere.hasContactHandlers());
+    w.Run(1.0f);
+    EXPECT_GT(stays.stays, 20) << "resting on the floor";
+    for (int i = 0; i < 120; ++i) {
+        w.runner->transform().Translate({0, 0, 10 * kFrame}, Space::World);
+        w.engine.Frame(kFrame);
+    }
+    EXPECT_EQ(touches.entered, 1);
+    EXPECT_EQ(inherited.entered, 1);
+}
+
 TEST(PhysicsComponents, SidewaysMoveIntoABoxIsPushedOut) {
     World w;
     GameObject& wall = w.engine.scene().CreateObject("train");

@@ -13,6 +13,7 @@
 #include "world/MuvingcointinItemax.h"
 #include "world/quaydoituong.h"
 #include "world/track_fixture.h"
+#include "world/veldIntheitem.h"
 
 namespace sb {
 namespace {
@@ -121,6 +122,82 @@ TEST_F(CoinBehaviourTest, ACoinHiddenBeforeItsSpinBeganStillSpinsLater) {
     Coin(251, {0, 0.5f, 300});
     RunSeconds(1.1f);
     EXPECT_TRUE(coin.GetComponent<Chekdestroi>()->rotaychidcoi);
+}
+
+// Every coin out and a power-up beside them turn in the same frames; each must keep its own
+// angle and turn exactly as a rotation by its Euler step would turn it.
+TEST_F(CoinBehaviourTest, CoinsAndAPowerUpSpinAtTheirOwnRatesInTheSameFrames) {
+    std::vector<GameObject*> bodies;
+    for (int i = 240; i < 246; ++i) bodies.push_back(&Coin(i, {float(i % 3 - 1) * 2.5f, 0.5f, 300 + float(i)}).transform().GetChild(0).gameObject());
+    Playermuving::isplay = true;  // a power-up goes when no run is live
+    GameObject& item = scene().Instantiate(*generator().makeitemkey, Vec3{2.5f, 0.7f, 900});
+    item.GetComponent<veldIntheitem>()->SetEnabled(true);
+    RunSeconds(1.1f);  // every coin has begun its spin
+    GameObject& con = item.transform().Find("conitem")->gameObject();
+    // The same turns, made the plain way on objects nothing else moves.
+    std::vector<GameObject*> expected;
+    for (GameObject* b : bodies) {
+        GameObject& e = scene().CreateObject("expected coin");
+        e.transform().SetLocalRotation(b->transform().localRotation());
+        expected.push_back(&e);
+    }
+    GameObject& expectedCon = scene().CreateObject("expected power-up");
+    expectedCon.transform().SetLocalRotation(con.transform().localRotation());
+    std::vector<float> startAngles;
+    for (GameObject* b : bodies) startAngles.push_back(b->transform().localEulerAngles().y);
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        const float dt = engine().time().deltaTime();
+        for (GameObject* e : expected) e->transform().Rotate({0, 150 * dt, 0});
+        expectedCon.transform().Rotate({0, 0, 50 * dt});
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        EXPECT_EQ(bodies[i]->transform().localRotation(), expected[i]->transform().localRotation()) << "coin " << i;
+        const float turned = std::fmod(bodies[i]->transform().localEulerAngles().y - startAngles[i] + 360.0f, 360.0f);
+        EXPECT_NEAR(turned, 150.0f * 30 * engine().time().deltaTime(), 0.05f) << "coin " << i;
+    }
+    EXPECT_EQ(con.transform().localRotation(), expectedCon.transform().localRotation());
+    Playermuving::isplay = false;
+}
+
+TEST(CoinRoles, ReadFromTagAndName) {
+    struct Case {
+        const char* tag;
+        const char* name;
+        CoinRole role;
+    };
+    for (const Case& c : {Case{"coin", "coin(Clone)", CoinRole::Coin}, {"coin", "coinend", CoinRole::ShortTrailEnd},
+                          {"coin", "coinendtem2", CoinRole::LongTrailEnd}, {"coin", "coinend2", CoinRole::Coin},
+                          {"coin", "", CoinRole::Coin}, {"bay", "coinend", CoinRole::NotACoin},
+                          {"Untagged", "coin(Clone)", CoinRole::NotACoin}, {"coins", "coinendtem2", CoinRole::NotACoin}})
+        EXPECT_EQ(RoleOfCoin(c.tag, c.name), c.role) << c.tag << " / " << c.name;
+}
+
+// The role is read when a coin comes out of the pool: a name given while it lay there counts,
+// and the name it had before does not linger.
+TEST_F(CoinBehaviourTest, ACoinRenamedInThePoolActsUnderItsNewName) {
+    GameObject& coin = Coin(12, {0, 14.5f, 50});
+    const std::string plainName = coin.name;
+    EXPECT_EQ(coin.GetComponent<Chekdestroi>()->role(), CoinRole::Coin);
+    HidePoolCoin(coin);
+    coin.name = "coinend";
+    Coin(12, {0, 14.5f, 50});
+    EXPECT_EQ(coin.GetComponent<Chekdestroi>()->role(), CoinRole::ShortTrailEnd);
+    PlaceRunner({2.5f, 0.8f, 50.5f});
+    RunFrames(1);
+    EXPECT_TRUE(Logged("the flight ends"));
+    EXPECT_FALSE(coin.activeSelf()) << "a passed marker switches itself off";
+
+    HidePoolCoin(coin);
+    coin.name = plainName;
+    const size_t linesBefore = logLines().size();
+    Coin(12, {0, 14.5f, 60});
+    PlaceRunner({2.5f, 0.8f, 61});
+    RunFrames(2);
+    EXPECT_EQ(coin.GetComponent<Chekdestroi>()->role(), CoinRole::Coin);
+    EXPECT_TRUE(coin.activeSelf()) << "an ordinary coin behind the runner stays";
+    for (size_t i = linesBefore; i < logLines().size(); ++i)
+        EXPECT_EQ(logLines()[i].find("the flight ends"), std::string::npos) << logLines()[i];
 }
 
 class StandaloneCoins : public TrackFixture {};

@@ -65,6 +65,47 @@ TEST_F(GeneratorTest, TheOpeningLaysTheRingFromZeroToFourHundred) {
     EXPECT_FLOAT_EQ(Makesupway::checkshowx, 100);
 }
 
+class OpeningSwitchOff : public GeneratorTest, public ::testing::WithParamInterface<bool> {
+protected:
+    int ActivePatternObjects() {
+        int n = 0;
+        for (int list = 1; list <= kPatternListCount; ++list)
+            for (const Ref<GameObject>& o : generator().mapemty[size_t(list)]) n += o->activeSelf();
+        return n;
+    }
+};
+
+// Once built, every pattern but the opening's own goes off, a few dozen a frame rather than all
+// in one frame; the patterns the opening places meanwhile stay out whole.
+TEST_P(OpeningSwitchOff, EveryOtherPatternGoesOffAFewAtATime) {
+    StartTrack(/*firstGame=*/GetParam());
+    int before = ActivePatternObjects();
+    int mostInOneFrame = 0, peak = before;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        RunFrames(1);
+        const int now = ActivePatternObjects();
+        mostInOneFrame = std::max(mostInOneFrame, before - now);
+        peak = std::max(peak, now);
+        before = now;
+    }
+    EXPECT_GT(peak, 150) << "every pattern is built, and out, before the switch-off";
+    EXPECT_GT(mostInOneFrame, 0);
+    EXPECT_LE(mostInOneFrame, 32);
+    const std::map<int, float> placed = PatternsOnTrack();
+    EXPECT_EQ(placed.size(), GetParam() ? 1u : 2u) << "a first game keeps the tutorial stretch free";
+    int placedObjects = 0;
+    for (int list = 1; list <= kPatternListCount; ++list) {
+        const bool out = placed.count(list) > 0;
+        for (const Ref<GameObject>& o : generator().mapemty[size_t(list)]) {
+            EXPECT_EQ(o->activeSelf(), out) << "pattern " << list << " object " << o->name;
+            placedObjects += out;
+        }
+    }
+    EXPECT_EQ(ActivePatternObjects(), placedObjects);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLaterGames, OpeningSwitchOff, ::testing::Bool());
+
 TEST_F(GeneratorTest, ASteadyRunPutsEachNewChunkThreeHundredAheadAndLeavesNoGaps) {
     StartTrack();
     RunUntilOpeningLaid();

@@ -38,10 +38,26 @@ void ZSortedBroadPhase::Remove(uint32_t id) {
     if (!Contains(id)) return;
     int32_t slot = slotOf_[id];
     if (entries_[slot].isLong) longIds_.erase(std::lower_bound(longIds_.begin(), longIds_.end(), id));
-    entries_.erase(entries_.begin() + slot);
-    for (size_t i = slot; i < entries_.size(); ++i) slotOf_[entries_[i].id] = static_cast<int32_t>(i);
+    entries_[slot].removed = true;
+    ++gaps_;
     slotOf_[id] = -1;
     isDirty_[id] = 0;
+}
+
+// Removed entries kept their places, so the live ones are still in order among themselves.
+void ZSortedBroadPhase::CloseGaps() {
+    if (gaps_ == 0) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].removed) continue;
+        if (kept != i) {
+            entries_[kept] = entries_[i];
+            slotOf_[entries_[kept].id] = static_cast<int32_t>(kept);
+        }
+        ++kept;
+    }
+    entries_.resize(kept);
+    gaps_ = 0;
 }
 
 bool ZSortedBroadPhase::Contains(uint32_t id) const { return id < slotOf_.size() && slotOf_[id] >= 0; }
@@ -79,6 +95,7 @@ void ZSortedBroadPhase::SetLong(Entry& e) {
 }
 
 void ZSortedBroadPhase::Refresh() {
+    CloseGaps();
     if (dirty_.empty()) return;
     // A few small moves (a train creeping on) are cheapest sifted one by one; many, or far ones
     // (a recycled chunk jumping ahead), are cheaper merged back in a single pass.

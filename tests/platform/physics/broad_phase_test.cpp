@@ -148,6 +148,31 @@ TEST(PhysicsBroadPhase, NeighboursMovingTogetherStaySorted) {
     }
 }
 
+// A pattern switched off at once: hundreds go in one frame, some come straight back (moved or
+// not) before anything is asked, and the rest of the track moves on meanwhile.
+TEST(PhysicsBroadPhase, ManyRemovalsAndReturnsBetweenTwoQueries) {
+    Lcg rng{11};
+    Mirror m;
+    for (uint32_t id = 0; id < 600; ++id) m.Insert(id, RandomTrackBox(rng));
+    m.ExpectQueryMatches(RandomQuery(rng));
+    for (int round = 0; round < 20; ++round) {
+        for (uint32_t id = 0; id < 600; ++id)
+            if (m.present[id] && rng.Next(0, 1) < 0.4f) m.Remove(id);
+        for (uint32_t id = 0; id < 600; id += 3) {
+            if (m.present[id]) {
+                m.Move(id, RandomTrackBox(rng));
+            } else if (rng.Next(0, 1) < 0.5f) {
+                m.Insert(id, RandomTrackBox(rng));
+                if (rng.Next(0, 1) < 0.5f) m.Move(id, RandomTrackBox(rng));
+            }
+        }
+        for (int q = 0; q < 5; ++q) ASSERT_NO_FATAL_FAILURE(m.ExpectQueryMatches(RandomQuery(rng))) << "round " << round;
+        EXPECT_EQ(m.bp.Size(), size_t(std::count(m.present.begin(), m.present.end(), true)));
+        for (uint32_t id = 0; id < 600; ++id)
+            if (!m.present[id]) m.Insert(id, RandomTrackBox(rng));
+    }
+}
+
 TEST(PhysicsBroadPhase, RemovedIdsAreGoneAndCanReturn) {
     ZSortedBroadPhase bp;
     bp.Insert(4, BoxAt({0, 0, 10}, {1, 1, 1}));
