@@ -23,6 +23,7 @@ struct DesktopBackend::Impl {
     SDL_GLContext context = nullptr;
     GraphicsApi api = GraphicsApi::GlCore33;
     bool vsyncOn = false;
+    int samples = 0;  // per pixel, as the context came; 0 without multisampling
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
     RenderStats stats;
@@ -105,8 +106,12 @@ std::optional<ScreenSize> ParseWindowSize(std::string_view text) {
 
 namespace {
 
-void RequestContext(bool gles) {
+void RequestContext(bool gles, int samples) {
     SDL_GL_ResetAttributes();
+    if (samples > 0) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -124,8 +129,8 @@ void RequestContext(bool gles) {
     }
 }
 
-bool OpenWindow(DesktopBackend::Impl& impl, bool gles, std::string& error) {
-    RequestContext(gles);
+bool OpenWindow(DesktopBackend::Impl& impl, bool gles, int samples, std::string& error) {
+    RequestContext(gles, samples);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (impl.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl.window = SDL_CreateWindow(impl.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -143,6 +148,14 @@ bool OpenWindow(DesktopBackend::Impl& impl, bool gles, std::string& error) {
     }
     impl.api = gles ? GraphicsApi::Gles30 : GraphicsApi::GlCore33;
     return true;
+}
+
+// Smooth edges where the display offers them: a visual without multisampling fails the
+// window, so the same API is asked again without.
+bool OpenSmoothWindow(DesktopBackend::Impl& impl, bool gles, std::string& error) {
+    if (impl.options.multisamples > 0 && OpenWindow(impl, gles, impl.options.multisamples, error)) return true;
+    error.clear();
+    return OpenWindow(impl, gles, 0, error);
 }
 
 }  // namespace
@@ -176,14 +189,15 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
         impl->options.height = 960;
     }
     std::string coreError;
-    if (options.forceGles || !OpenWindow(*impl, false, coreError)) {
+    if (options.forceGles || !OpenSmoothWindow(*impl, false, coreError)) {
         std::string esError;
-        if (!OpenWindow(*impl, true, esError)) {
+        if (!OpenSmoothWindow(*impl, true, esError)) {
             error = coreError.empty() ? esError : coreError + "; " + esError;
             return nullptr;
         }
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
+    if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &impl->samples) != 0) impl->samples = 0;
     if (options.vsync) impl->vsyncOn = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     else SDL_GL_SetSwapInterval(0);
 
@@ -382,6 +396,8 @@ bool DesktopBackend::IsFullscreen() const {
 }
 
 GraphicsApi DesktopBackend::Api() const { return impl_->api; }
+
+int DesktopBackend::Multisamples() const { return impl_->samples; }
 
 std::string DesktopBackend::RendererName() const {
     impl_->MakeCurrent();

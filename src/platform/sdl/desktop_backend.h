@@ -27,6 +27,7 @@ struct DesktopOptions {
     bool vsync = true;
     int targetFps = 60;       // SwapAndPace sleeps toward this; 0 leaves the pace to vsync alone
     bool forceGles = false;   // ask for GLES 3.0 straight away instead of trying 3.3 core first
+    int multisamples = 4;     // per pixel for smooth edges; without such a visual, none (0 asks for none)
     std::string title = "Switchback";
 };
 
@@ -85,6 +86,7 @@ public:
 
     GraphicsApi Api() const;
     std::string RendererName() const;  // the GL_RENDERER string
+    int Multisamples() const;          // per pixel in the window's buffer; 0 when it has none
 
     struct Impl;
 
