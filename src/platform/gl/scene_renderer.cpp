@@ -8,6 +8,7 @@
 
 #include "platform/gl/gl_program.h"
 #include "platform/gl/mesh_lod.h"
+#include "platform/gl/mesh_pieces.h"
 #include "platform/gl/view_volume.h"
 
 namespace sb {
@@ -87,7 +88,7 @@ void SetColor(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& m : meshes_)
+    for (GpuMesh& m : pieces_)
         for (GpuGeometry* g : {&m.detail, &m.coarse}) {
             if (g->vao) glDeleteVertexArrays(1, &g->vao);
             if (g->vertexBuffer) glDeleteBuffers(1, &g->vertexBuffer);
@@ -196,16 +197,25 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
     return gpu;
 }
 
+SceneRenderer::GpuMesh SceneRenderer::UploadPiece(const MeshData& data) {
+    GpuMesh gpu;
+    gpu.boundsMin = data.boundsMin;
+    gpu.boundsMax = data.boundsMax;
+    gpu.diagonal = (data.boundsMax - data.boundsMin).Length();
+    gpu.detail = UploadGeometry(data);
+    if (gpu.detail.indexCount > 0) gpu.coarse = UploadGeometry(BuildClusteredLod(data));
+    return gpu;
+}
+
 void SceneRenderer::UploadNewMeshes(const MeshLibrary& library) {
     while (meshes_.size() < library.Count()) {
         const MeshData& data = library.Get(MeshId(meshes_.size()));
-        GpuMesh gpu;
-        gpu.boundsMin = data.boundsMin;
-        gpu.boundsMax = data.boundsMax;
-        gpu.diagonal = (data.boundsMax - data.boundsMin).Length();
-        gpu.detail = UploadGeometry(data);
-        if (gpu.detail.indexCount > 0) gpu.coarse = UploadGeometry(BuildClusteredLod(data));
-        meshes_.push_back(gpu);
+        MeshPieces range{uint32_t(pieces_.size()), 0};
+        std::vector<MeshData> split = SplitIntoPieces(data);
+        if (split.empty()) pieces_.push_back(UploadPiece(data));
+        for (const MeshData& piece : split) pieces_.push_back(UploadPiece(piece));
+        range.count = uint32_t(pieces_.size()) - range.first;
+        meshes_.push_back(range);
     }
 }
 
@@ -221,24 +231,28 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
     visible_.clear();
     for (uint32_t i = 0; i < frame.items.size(); ++i) {
         const DrawItem& item = frame.items[i];
-        if (item.mesh >= meshes_.size() || meshes_[item.mesh].detail.indexCount == 0 || item.tint.a <= 0) continue;
-        const GpuMesh& mesh = meshes_[item.mesh];
-        float depth = 0;
-        if (!IsVisible(volume, TransformBox(item.world, mesh.boundsMin, mesh.boundsMax), item.layer, &depth)) {
-            ++stats.culled;
+        if (item.mesh >= meshes_.size() || item.tint.a <= 0) continue;
+        const bool skinned = item.boneCount > 0;
+        if (skinned && (item.boneCount > uint32_t(kMaxSkinBones) || item.firstBone + item.boneCount > frame.bones.size()))
             continue;
-        }
-        uint64_t group = item.mesh;
-        if (item.boneCount > 0) {
-            if (item.boneCount > uint32_t(kMaxSkinBones) || item.firstBone + item.boneCount > frame.bones.size())
+        const MeshPieces range = meshes_[item.mesh];
+        const float scale = MaxScale(item.world);
+        uint64_t flags = 0;
+        if (Determinant3(item.world) < 0) flags |= kMirroredBit;
+        if (item.tint.a < 0.999f) flags |= kTranslucentBit;
+        for (uint32_t p = range.first; p < range.first + range.count; ++p) {
+            const GpuMesh& mesh = pieces_[p];
+            if (mesh.detail.indexCount == 0) continue;
+            float depth = 0;
+            if (!IsVisible(volume, TransformBox(item.world, mesh.boundsMin, mesh.boundsMax), item.layer, &depth)) {
+                ++stats.culled;
                 continue;
-            group |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
-        } else if (mesh.coarse.indexCount > 0 && depth > coarseRatio * mesh.diagonal * MaxScale(item.world)) {
-            group |= kCoarseBit;
+            }
+            uint64_t group = p | flags;
+            if (skinned) group |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
+            else if (mesh.coarse.indexCount > 0 && depth > coarseRatio * mesh.diagonal * scale) group |= kCoarseBit;
+            visible_.push_back({group, depth, i});
         }
-        if (Determinant3(item.world) < 0) group |= kMirroredBit;
-        if (item.tint.a < 0.999f) group |= kTranslucentBit;
-        visible_.push_back({group, depth, i});
     }
     // Opaque groups front to back (the nearest instance first) so the depth test rejects
     // hidden pixels early; translucent ones back to front so they blend over each other.
@@ -308,7 +322,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         size_t groupEnd = k;
         while (groupEnd < end && visible_[groupEnd].group == visible_[k].group) ++groupEnd;
         const uint64_t group = visible_[k].group;
-        const GpuMesh& gpuMesh = meshes_[size_t(group & 0xffffffffu)];
+        const GpuMesh& gpuMesh = pieces_[size_t(group & 0xffffffffu)];
         const GpuGeometry& mesh = group & kCoarseBit ? gpuMesh.coarse : gpuMesh.detail;
         const bool skinned = group & kSkinnedBit;
         if (skinned) {

@@ -27,14 +27,18 @@ private:
         GLsizei indexCount = 0;
         GLsizei vertexCount = 0;
     };
+    // A mesh, or one piece of a big one: what the frustum and the detail rule judge.
     struct GpuMesh {
         GpuGeometry detail;
         GpuGeometry coarse;  // for far away; indexCount 0 when the mesh has none
         Vec3 boundsMin, boundsMax;
         float diagonal = 0;
     };
+    struct MeshPieces {
+        uint32_t first = 0, count = 0;  // in pieces_
+    };
     struct Visible {
-        uint64_t group;  // mesh, level of detail, mirrored, translucent
+        uint64_t group;  // piece, level of detail, mirrored, translucent
         float depth;
         uint32_t item;
     };
@@ -44,13 +48,15 @@ private:
     };
 
     static GpuGeometry UploadGeometry(const MeshData& data);
+    static GpuMesh UploadPiece(const MeshData& data);
     void UploadNewMeshes(const MeshLibrary& meshes);
     void DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass, RenderStats& stats);
     void DrawShadows(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void DrawSky(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void CollectVisible(const RenderFrame& frame, const Mat4& viewProj, int height, RenderStats& stats);
 
-    std::vector<GpuMesh> meshes_;
+    std::vector<MeshPieces> meshes_;  // by MeshId
+    std::vector<GpuMesh> pieces_;
     GLuint meshProgram_ = 0, skyProgram_ = 0, shadowProgram_ = 0;
     GLuint shadowVao_ = 0, emptyVao_ = 0;
     GLuint instanceBuffer_ = 0;  // this frame's, from instances_
