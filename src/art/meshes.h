@@ -57,6 +57,8 @@ public:
     void AddLathe(const std::vector<Vec2>& profile, Vec3 center, Color color, Quat rot = {}, int segments = 10);
     // Copies another mesh in, colours and all.
     void Append(const MeshData& mesh, const PartTransform& t = {});
+    // Parts added from now on light themselves this much (0..1; see Vertex::glow).
+    void SetGlow(float glow);
 
     size_t TriangleCount() const { return mesh_.indices.size() / 3; }
     // The mesh with its bounds computed; the builder is empty afterwards.
@@ -68,6 +70,7 @@ private:
 
     MeshData mesh_;
     std::vector<Mat4> stack_;
+    uint8_t glow_ = 0;
 };
 
 // ---- ready-made props; each mesh is named after what it is -----------------------------

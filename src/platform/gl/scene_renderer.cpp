@@ -111,7 +111,8 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
     auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
     meshU_ = {u(meshProgram_, "u_viewProj"),   u(meshProgram_, "u_toSun"),      u(meshProgram_, "u_sunColor"),
               u(meshProgram_, "u_skyAmbient"), u(meshProgram_, "u_groundAmbient"), u(meshProgram_, "u_fogColor"),
-              u(meshProgram_, "u_fogPlane"),  u(meshProgram_, "u_skinned"),  u(meshProgram_, "u_bones")};
+              u(meshProgram_, "u_fogPlane"),  u(meshProgram_, "u_skinned"),  u(meshProgram_, "u_bones"),
+              u(meshProgram_, "u_eye")};
     skyInverseViewProj_ = u(skyProgram_, "u_inverseViewProj");
     skyTop_ = u(skyProgram_, "u_skyTop");
     skyHorizon_ = u(skyProgram_, "u_skyHorizon");
@@ -163,8 +164,9 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
             if (remap[index] == 0xffffffffu) {
                 const Vertex& v = data.vertices[index];
                 Vec3 n = v.normal.Normalized();
-                GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z),
-                            int8_t(std::min<int>(v.bone, 127)),
+                // w: the bone of a skinned vertex, or minus the glow of a plain one.
+                const int8_t w = v.bone > 0 ? int8_t(std::min<int>(v.bone, 127)) : int8_t(-(v.glow >> 1));
+                GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z), w,
                             Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
                 auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
                 if (added) verts.push_back(g);
@@ -303,6 +305,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
     SetColor(meshU_.groundAmbient, env.groundAmbient);
     SetColor(meshU_.fogColor, env.skyHorizon);
     SetFog(meshU_.fog, frame.camera, env);
+    glUniform3f(meshU_.eye, frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
     glUniform1i(meshU_.skinned, 0);
 
     glEnable(GL_DEPTH_TEST);

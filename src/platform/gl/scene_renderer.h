@@ -44,7 +44,7 @@ private:
     };
     struct MeshUniforms {
         GLint viewProj = -1, toSun = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, fogColor = -1,
-              fog = -1, skinned = -1, bones = -1;
+              fog = -1, skinned = -1, bones = -1, eye = -1;
     };
 
     static GpuGeometry UploadGeometry(const MeshData& data);

@@ -20,6 +20,7 @@ uniform vec3 u_sunColor;
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
 uniform vec4 u_fogPlane;  // depth along the view, scaled so fog runs from 0 at its start to 1 at its end
+uniform vec3 u_eye;
 uniform int u_skinned;
 uniform mat4 u_bones[24];  // bone poses relative to the item, for a skinned mesh
 out vec4 v_color;
@@ -44,9 +45,17 @@ void main() {
     float diffuse = max((dot(n, u_toSun) + wrap) / (1.0 + wrap), 0.0);
     vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
     vec4 albedo = a_color * a_tint;
-    v_color = vec4(albedo.rgb * (ambient * 0.55 + u_sunColor * (diffuse * 0.7)), albedo.a);
+    vec3 lit = albedo.rgb * (ambient * 0.55 + u_sunColor * (diffuse * 0.7));
+    // Glowing parts (gold) stay bright on their shaded side, catch a warm highlight where
+    // a face turns toward the sun or away from the eye, and shine through the haze.
+    float glow = u_skinned != 0 ? 0.0 : max(-a_normal.w, 0.0);
+    vec3 toEye = normalize(u_eye - world);
+    float rim = 1.0 - abs(dot(n, toEye));
+    float spark = pow(max(dot(n, normalize(toEye + u_toSun)), 0.0), 16.0);
+    vec3 shine = albedo.rgb * (0.9 + 0.3 * diffuse) + vec3(1.0, 0.8, 0.45) * (rim * rim * 0.55 + spark * 0.6);
+    v_color = vec4(mix(lit, shine, glow), albedo.a);
     // Depth is linear across a triangle, so even a huge ground quad fogs exactly.
-    v_fog = dot(u_fogPlane, vec4(world, 1.0));
+    v_fog = dot(u_fogPlane, vec4(world, 1.0)) * (1.0 - 0.7 * glow);
     gl_Position = u_viewProj * vec4(world, 1.0);
 }
 )";
