@@ -305,6 +305,33 @@ void MeshBuilder::Append(const MeshData& mesh, const PartTransform& t) {
 
 void MeshBuilder::SetGlow(float glow) { glow_ = uint8_t(Clamp01(glow) * 255.0f + 0.5f); }
 
+void DropUndersides(MeshData& mesh, float height) {
+    std::vector<uint32_t> kept;
+    kept.reserve(mesh.indices.size());
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[t]];
+        const Vertex& b = mesh.vertices[mesh.indices[t + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[t + 2]];
+        const bool low = std::max({a.position.y, b.position.y, c.position.y}) <= height + 1e-4f;
+        if (low && a.normal.y < -0.999f) continue;
+        kept.insert(kept.end(), {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]});
+    }
+    // Keep only the corners still used, in their order.
+    std::vector<uint32_t> remap(mesh.vertices.size(), 0xffffffffu);
+    std::vector<Vertex> vertices;
+    vertices.reserve(kept.size());
+    for (uint32_t& i : kept) {
+        if (remap[i] == 0xffffffffu) {
+            remap[i] = uint32_t(vertices.size());
+            vertices.push_back(mesh.vertices[i]);
+        }
+        i = remap[i];
+    }
+    mesh.vertices = std::move(vertices);
+    mesh.indices = std::move(kept);
+    ComputeBounds(mesh);
+}
+
 MeshData MeshBuilder::Take() {
     ComputeBounds(mesh_);
     MeshData out = std::move(mesh_);

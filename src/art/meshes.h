@@ -73,6 +73,10 @@ private:
     uint8_t glow_ = 0;
 };
 
+// Drops the faces that look straight down from no higher than `height`: the undersides of
+// what stands on the ground, which no camera above the ground ever sees.
+void DropUndersides(MeshData& mesh, float height);
+
 // ---- ready-made props; each mesh is named after what it is -----------------------------
 
 // Golden disc with a rim, 0.8 across, standing upright and facing z so it spins about y.
