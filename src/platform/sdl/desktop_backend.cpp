@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "platform/gl/gl_api.h"
+#include "platform/gl/multisample_target.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
@@ -23,9 +24,9 @@ struct DesktopBackend::Impl {
     SDL_GLContext context = nullptr;
     GraphicsApi api = GraphicsApi::GlCore33;
     bool vsyncOn = false;
-    int samples = 0;  // per pixel, as the context came; 0 without multisampling
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<MultisampleTarget> smooth;  // frames draw here first when the GL can
     RenderStats stats;
     PointerTracker pointer;
     bool backPressed = false;
@@ -38,6 +39,7 @@ struct DesktopBackend::Impl {
 
     ~Impl() {
         if (context) SDL_GL_MakeCurrent(window, context);
+        smooth.reset();
         ui.reset();
         scene.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -106,12 +108,8 @@ std::optional<ScreenSize> ParseWindowSize(std::string_view text) {
 
 namespace {
 
-void RequestContext(bool gles, int samples) {
+void RequestContext(bool gles) {
     SDL_GL_ResetAttributes();
-    if (samples > 0) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -129,8 +127,8 @@ void RequestContext(bool gles, int samples) {
     }
 }
 
-bool OpenWindow(DesktopBackend::Impl& impl, bool gles, int samples, std::string& error) {
-    RequestContext(gles, samples);
+bool OpenWindow(DesktopBackend::Impl& impl, bool gles, std::string& error) {
+    RequestContext(gles);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (impl.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl.window = SDL_CreateWindow(impl.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -148,14 +146,6 @@ bool OpenWindow(DesktopBackend::Impl& impl, bool gles, int samples, std::string&
     }
     impl.api = gles ? GraphicsApi::Gles30 : GraphicsApi::GlCore33;
     return true;
-}
-
-// Smooth edges where the display offers them: a visual without multisampling fails the
-// window, so the same API is asked again without.
-bool OpenSmoothWindow(DesktopBackend::Impl& impl, bool gles, std::string& error) {
-    if (impl.options.multisamples > 0 && OpenWindow(impl, gles, impl.options.multisamples, error)) return true;
-    error.clear();
-    return OpenWindow(impl, gles, 0, error);
 }
 
 }  // namespace
@@ -189,15 +179,14 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
         impl->options.height = 960;
     }
     std::string coreError;
-    if (options.forceGles || !OpenSmoothWindow(*impl, false, coreError)) {
+    if (options.forceGles || !OpenWindow(*impl, false, coreError)) {
         std::string esError;
-        if (!OpenSmoothWindow(*impl, true, esError)) {
+        if (!OpenWindow(*impl, true, esError)) {
             error = coreError.empty() ? esError : coreError + "; " + esError;
             return nullptr;
         }
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
-    if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &impl->samples) != 0) impl->samples = 0;
     if (options.vsync) impl->vsyncOn = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     else SDL_GL_SetSwapInterval(0);
 
@@ -211,8 +200,12 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     if (!impl->scene->Init(dialect, error)) return nullptr;
     impl->ui = std::make_unique<UiRenderer>();
     if (!impl->ui->Init(dialect, error)) return nullptr;
+    impl->smooth = std::make_unique<MultisampleTarget>();
     impl->lastSwap = SDL_GetPerformanceCounter();
-    return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
+    auto backend = std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
+    const ScreenSize size = backend->DrawableSize();
+    backend->impl_->smooth->Prepare(size.width, size.height, options.multisamples);
+    return backend;
 }
 
 void DesktopBackend::PollEvents(PointerFrame& pointer, AppSignals& signals) {
@@ -319,8 +312,11 @@ void DesktopBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes,
     m.stats = {};
     ScreenSize size = DrawableSize();
     if (size.width <= 0 || size.height <= 0) return;
+    const bool smooth = m.smooth->Prepare(size.width, size.height, m.options.multisamples);
+    if (smooth) m.smooth->Bind();
     m.scene->Draw(frame, meshes, size.width, size.height, m.stats);
     m.ui->Draw(frame.ui, sprites, size.width, size.height, m.stats);
+    if (smooth) m.smooth->Resolve();
     m.renderedSinceSwap = true;
 }
 
@@ -397,7 +393,7 @@ bool DesktopBackend::IsFullscreen() const {
 
 GraphicsApi DesktopBackend::Api() const { return impl_->api; }
 
-int DesktopBackend::Multisamples() const { return impl_->samples; }
+int DesktopBackend::Multisamples() const { return impl_->smooth->samples(); }
 
 std::string DesktopBackend::RendererName() const {
     impl_->MakeCurrent();
