@@ -150,11 +150,15 @@ in vec4 v_shape;
 in vec4 v_color;
 uniform sampler2D u_sprites;
 uniform sampler2D u_font;
-uniform vec2 u_fontTexel;
 out vec4 o_color;
 void main() {
     int mode = int(v_shape.x + 0.5);
     vec4 c = v_color;
+    // Both taps come before the branches: a software rasteriser runs every branch of a
+    // block anyway, and the derivatives the mipmaps need stay defined. A glyph's soft
+    // shadow is its own shape from a coarser mipmap (the atlas pads glyphs for that).
+    vec4 s = texture(u_sprites, v_uv);  // premultiplied
+    float g = texture(u_font, v_uv, mode == 4 ? 1.3 : 0.0).r * c.a;
     if (mode == 0) {
         vec2 halfSize = v_shape.yz;
         float r = min(v_shape.w, min(halfSize.x, halfSize.y));
@@ -163,7 +167,6 @@ void main() {
         c.a *= clamp(0.5 - d, 0.0, 1.0);
         o_color = vec4(c.rgb * c.a, c.a);
     } else if (mode == 1 || mode == 2) {
-        vec4 s = texture(u_sprites, v_uv);  // premultiplied
         if (mode == 2) {
             // Radial fill, clockwise from twelve o'clock.
             float a = atan(v_local.x, v_local.y);
@@ -171,15 +174,7 @@ void main() {
             s *= step(a, v_shape.w * 6.2831853);
         }
         o_color = s * vec4(c.rgb * c.a, c.a);
-    } else if (mode == 3) {
-        float g = texture(u_font, v_uv).r * c.a;
-        o_color = vec4(c.rgb * g, g);
     } else {
-        vec2 o = u_fontTexel * 1.2;
-        float g = texture(u_font, v_uv).r * 0.4 +
-                  (texture(u_font, v_uv + vec2(o.x, o.y)).r + texture(u_font, v_uv + vec2(-o.x, o.y)).r +
-                   texture(u_font, v_uv + vec2(o.x, -o.y)).r + texture(u_font, v_uv + vec2(-o.x, -o.y)).r) * 0.15;
-        g *= c.a;
         o_color = vec4(c.rgb * g, g);
     }
 }
