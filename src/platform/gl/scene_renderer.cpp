@@ -114,6 +114,7 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
               u(meshProgram_, "u_fogPlane"),  u(meshProgram_, "u_skinned"),  u(meshProgram_, "u_bones"),
               u(meshProgram_, "u_eye")};
     skyInverseViewProj_ = u(skyProgram_, "u_inverseViewProj");
+    skyEye_ = u(skyProgram_, "u_eye");
     skyTop_ = u(skyProgram_, "u_skyTop");
     skyHorizon_ = u(skyProgram_, "u_skyHorizon");
     skyScreenGradient_ = u(skyProgram_, "u_screenGradient");
@@ -401,6 +402,8 @@ void SceneRenderer::DrawSky(const RenderFrame& frame, const Mat4& viewProj, Rend
     glUseProgram(skyProgram_);
     Mat4 inverse = Inverse(viewProj);
     glUniformMatrix4fv(skyInverseViewProj_, 1, GL_FALSE, inverse.m);
+    const Vec3 eye = frame.camera.position;
+    glUniform3f(skyEye_, eye.x, eye.y, eye.z);
     SetColor(skyTop_, frame.environment.skyTop);
     SetColor(skyHorizon_, frame.environment.skyHorizon);
     glUniform1f(skyScreenGradient_, frame.camera.orthographic ? 1.0f : 0.0f);

@@ -62,7 +62,7 @@ private:
     GLuint instanceBuffer_ = 0;  // this frame's, from instances_
     StreamBuffer instances_, shadowVertices_;
     MeshUniforms meshU_;
-    GLint skyInverseViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyScreenGradient_ = -1;
+    GLint skyInverseViewProj_ = -1, skyEye_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyScreenGradient_ = -1;
     GLint shadowViewProj_ = -1, shadowFog_ = -1;
 
     std::vector<Visible> visible_;

@@ -73,26 +73,32 @@ void main() {
 
 // One triangle that covers the screen, drawn at the far plane after the opaque meshes
 // so the depth test skips every pixel they already cover.
+// Every far-plane point comes back from the inverse with the same w (one over the far
+// distance), so the ray from the eye through it is linear across the screen: the
+// fragments get it interpolated and only normalise it.
 constexpr const char* kSkyVertex = R"(
+uniform mat4 u_inverseViewProj;
+uniform vec3 u_eye;
 out vec2 v_ndc;
+out vec3 v_ray;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     v_ndc = p;
+    vec4 farP = u_inverseViewProj * vec4(p, 1.0, 1.0);
+    v_ray = farP.xyz - u_eye * farP.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
 in vec2 v_ndc;
-uniform mat4 u_inverseViewProj;
+in vec3 v_ray;
 uniform vec3 u_skyTop;
 uniform vec3 u_skyHorizon;
 uniform float u_screenGradient;  // 1 for orthographic views, whose rays are all parallel
 out vec4 o_color;
 void main() {
-    vec4 nearP = u_inverseViewProj * vec4(v_ndc, -1.0, 1.0);
-    vec4 farP = u_inverseViewProj * vec4(v_ndc, 1.0, 1.0);
-    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    vec3 dir = normalize(v_ray);
     float up = clamp(dir.y * 2.2, 0.0, 1.0);
     float t = mix(sqrt(up), v_ndc.y * 0.5 + 0.5, u_screenGradient);
     o_color = vec4(mix(u_skyHorizon, u_skyTop, t), 1.0);
