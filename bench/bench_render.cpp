@@ -39,6 +39,8 @@ struct Game {
         engine.random().Seed(1234);
         engine.screen() = {kWidth, kHeight};
         RegisterGameContent(engine, fields);
+        // Shared fields outlive a scene: each measured picture starts from a fresh program's.
+        fields.ResetAll();
         engine.LoadScene(kGameSceneName);
     }
     void Frames(int n) {
