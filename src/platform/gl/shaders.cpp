@@ -48,12 +48,20 @@ void main() {
     vec3 lit = albedo.rgb * (ambient * 0.55 + u_sunColor * (diffuse * 0.7));
     // Glowing parts (gold) stay bright on their shaded side, catch a warm highlight where
     // a face turns toward the sun or away from the eye, and shine through the haze.
+    // Only a few meshes glow, so the rest skip the work (and a power is four squarings).
     float glow = u_skinned != 0 ? 0.0 : max(-a_normal.w, 0.0);
-    vec3 toEye = normalize(u_eye - world);
-    float rim = 1.0 - abs(dot(n, toEye));
-    float spark = pow(max(dot(n, normalize(toEye + u_toSun)), 0.0), 16.0);
-    vec3 shine = albedo.rgb * (0.9 + 0.3 * diffuse) + vec3(1.0, 0.8, 0.45) * (rim * rim * 0.55 + spark * 0.6);
-    v_color = vec4(mix(lit, shine, glow), albedo.a);
+    if (glow > 0.0) {
+        vec3 toEye = normalize(u_eye - world);
+        float rim = 1.0 - abs(dot(n, toEye));
+        float spark = max(dot(n, normalize(toEye + u_toSun)), 0.0);
+        spark *= spark;
+        spark *= spark;
+        spark *= spark;
+        spark *= spark;
+        vec3 shine = albedo.rgb * (0.9 + 0.3 * diffuse) + vec3(1.0, 0.8, 0.45) * (rim * rim * 0.55 + spark * 0.6);
+        lit = mix(lit, shine, glow);
+    }
+    v_color = vec4(lit, albedo.a);
     // Depth is linear across a triangle, so even a huge ground quad fogs exactly.
     v_fog = dot(u_fogPlane, vec4(world, 1.0)) * (1.0 - 0.7 * glow);
     gl_Position = u_viewProj * vec4(world, 1.0);
