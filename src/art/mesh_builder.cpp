@@ -71,9 +71,9 @@ void MeshBuilder::Emit(Vec3 a, Vec3 b, Vec3 c, Color color) {
     if (len < 1e-9f) return;
     n = n / len;
     auto base = static_cast<uint32_t>(mesh_.vertices.size());
-    mesh_.vertices.push_back({pa, n, color});
-    mesh_.vertices.push_back({pb, n, color});
-    mesh_.vertices.push_back({pc, n, color});
+    mesh_.vertices.push_back({pa, n, color, 0, glow_});
+    mesh_.vertices.push_back({pb, n, color, 0, glow_});
+    mesh_.vertices.push_back({pc, n, color, 0, glow_});
     mesh_.indices.push_back(base);
     mesh_.indices.push_back(base + 1);
     mesh_.indices.push_back(base + 2);
@@ -292,12 +292,44 @@ void MeshBuilder::AddPrism(const std::vector<Vec2>& outline, float depth, Vec3 c
 
 void MeshBuilder::Append(const MeshData& mesh, const PartTransform& t) {
     PushTransform(t);
+    const uint8_t own = glow_;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vertex& a = mesh.vertices[mesh.indices[i]];
+        glow_ = std::max(own, a.glow);
         Emit(a.position, mesh.vertices[mesh.indices[i + 1]].position, mesh.vertices[mesh.indices[i + 2]].position,
              a.color);
     }
+    glow_ = own;
     PopTransform();
+}
+
+void MeshBuilder::SetGlow(float glow) { glow_ = uint8_t(Clamp01(glow) * 255.0f + 0.5f); }
+
+void DropUndersides(MeshData& mesh, float height) {
+    std::vector<uint32_t> kept;
+    kept.reserve(mesh.indices.size());
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[t]];
+        const Vertex& b = mesh.vertices[mesh.indices[t + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[t + 2]];
+        const bool low = std::max({a.position.y, b.position.y, c.position.y}) <= height + 1e-4f;
+        if (low && a.normal.y < -0.999f) continue;
+        kept.insert(kept.end(), {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]});
+    }
+    // Keep only the corners still used, in their order.
+    std::vector<uint32_t> remap(mesh.vertices.size(), 0xffffffffu);
+    std::vector<Vertex> vertices;
+    vertices.reserve(kept.size());
+    for (uint32_t& i : kept) {
+        if (remap[i] == 0xffffffffu) {
+            remap[i] = uint32_t(vertices.size());
+            vertices.push_back(mesh.vertices[i]);
+        }
+        i = remap[i];
+    }
+    mesh.vertices = std::move(vertices);
+    mesh.indices = std::move(kept);
+    ComputeBounds(mesh);
 }
 
 MeshData MeshBuilder::Take() {

@@ -57,6 +57,8 @@ public:
     void AddLathe(const std::vector<Vec2>& profile, Vec3 center, Color color, Quat rot = {}, int segments = 10);
     // Copies another mesh in, colours and all.
     void Append(const MeshData& mesh, const PartTransform& t = {});
+    // Parts added from now on light themselves this much (0..1; see Vertex::glow).
+    void SetGlow(float glow);
 
     size_t TriangleCount() const { return mesh_.indices.size() / 3; }
     // The mesh with its bounds computed; the builder is empty afterwards.
@@ -68,7 +70,12 @@ private:
 
     MeshData mesh_;
     std::vector<Mat4> stack_;
+    uint8_t glow_ = 0;
 };
+
+// Drops the faces that look straight down from no higher than `height`: the undersides of
+// what stands on the ground, which no camera above the ground ever sees.
+void DropUndersides(MeshData& mesh, float height);
 
 // ---- ready-made props; each mesh is named after what it is -----------------------------
 

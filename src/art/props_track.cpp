@@ -11,6 +11,8 @@ using namespace art;
 
 MeshData MakeCoinMesh() {
     MeshBuilder b("coin");
+    // Solid polished gold: it lights itself, so it reads from far down the track.
+    b.SetGlow(1);
     // A square-section rim, its outer edge at 0.4. The faces have fewer sides than the rim:
     // their corners hide inside it, which keeps the coin cheap.
     const float tube = 0.06f, ring = 0.4f - tube * 0.7071f;

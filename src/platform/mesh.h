@@ -16,6 +16,9 @@ struct Vertex {
     // For skinned meshes: the bone whose matrix moves this vertex (each vertex follows
     // one bone rigidly); 0 elsewhere.
     uint8_t bone = 0;
+    // How much the part lights itself, 0..255: gold and lamps stay bright in shade and
+    // shine through the haze. Plain meshes only; a skinned one keeps 0.
+    uint8_t glow = 0;
 };
 
 struct MeshData {

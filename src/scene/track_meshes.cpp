@@ -19,6 +19,8 @@ constexpr float kSleeperSpacing = 0.8f;
 constexpr float kTrainLift = kTrainBottom - kFloorTop;
 constexpr float kPierHalfWidth = 1.0f;
 constexpr float kPierHalfDepth = 0.8f;
+// The camera never goes this low over the floor top: what faces down below it is never seen.
+constexpr float kHiddenUndersideHeight = 0.15f;
 
 }  // namespace
 
@@ -127,6 +129,10 @@ void RegisterTrackMeshes(MeshLibrary& meshes) {
         mesh.name = name;
         meshes.Add(std::move(mesh));
     };
+    auto addGrounded = [&](const char* name, MeshData mesh) {
+        DropUndersides(mesh, kHiddenUndersideHeight);
+        add(name, std::move(mesh));
+    };
     add(track_mesh::kCoin, MakeCoinMesh());
     for (int i = 0; i < 3; ++i) {
         add(track_mesh::kTrainA[i], MakeTrainMesh(TrainCarColor(i * 2)));
@@ -151,16 +157,16 @@ void RegisterTrackMeshes(MeshLibrary& meshes) {
     add(track_mesh::kPickupHoverboard, MakePickupMesh(PickupKind::Hoverboard));
     add(track_mesh::kPickupBox, MakePickupMesh(PickupKind::MysteryBox));
     add(track_mesh::kPickupKey, MakePickupMesh(PickupKind::Key));
-    add(track_mesh::kBed80, MakeTrackBedMesh(kChunkLength));
-    add(track_mesh::kBed40, MakeTrackBedMesh(kShortPieceLength));
+    addGrounded(track_mesh::kBed80, MakeTrackBedMesh(kChunkLength));
+    addGrounded(track_mesh::kBed40, MakeTrackBedMesh(kShortPieceLength));
     add(track_mesh::kTunnel, MakeTunnelMesh(kChunkLength));
     add(track_mesh::kWindmillSails, MakeWindmillSailsMesh());
-    add(track_mesh::kSceneryMap1, MakeSuburbScenery(kChunkLength, 11));
-    add(track_mesh::kSceneryMap2, MakeParkScenery(kChunkLength, 23));
-    add(track_mesh::kSceneryTunnel, MakeTunnelScenery(kChunkLength));
-    add(track_mesh::kSceneryMap5, MakeTownScenery(kChunkLength, 37));
-    add(track_mesh::kSceneryMap4, MakeFieldsScenery(kChunkLength, 41));
-    add(track_mesh::kSceneryShort, MakeShortPieceScenery(kShortPieceLength, 53));
+    addGrounded(track_mesh::kSceneryMap1, MakeSuburbScenery(kChunkLength, 11));
+    addGrounded(track_mesh::kSceneryMap2, MakeParkScenery(kChunkLength, 23));
+    addGrounded(track_mesh::kSceneryTunnel, MakeTunnelScenery(kChunkLength));
+    addGrounded(track_mesh::kSceneryMap5, MakeTownScenery(kChunkLength, 37));
+    addGrounded(track_mesh::kSceneryMap4, MakeFieldsScenery(kChunkLength, 41));
+    addGrounded(track_mesh::kSceneryShort, MakeShortPieceScenery(kShortPieceLength, 53));
     add(track_mesh::kTutorial, MakeTutorialScenery());
 }
 

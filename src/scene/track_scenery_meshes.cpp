@@ -1,6 +1,8 @@
 // The town beside the track: each chunk's houses, gardens, trees and fields merged into one mesh,
 // plus the tutorial's start gate and hint signs.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "art/meshes.h"
@@ -16,7 +18,10 @@ using namespace track;
 namespace {
 
 constexpr float kVergeX = 5.2f;      // grass starts outside the kerbs
-constexpr float kGroundEdgeX = 48;   // far enough to fill the view down the track
+constexpr float kGroundEdgeX = 48;   // the patchwork of lawns ends here
+// Fields run on past where the haze closes in at the widest window, so no view ends in void.
+constexpr float kFieldsEdgeX = 720;
+constexpr float kGroundTop = 0.05f;
 constexpr float kFenceX = 6.3f;
 const Color kGrass = Color::Hex(0x7ccf5b);
 const Color kGrassDark = Color::Hex(0x68bd4c);
@@ -25,14 +30,22 @@ const Color kPath = Color::Hex(0xe6d3a8);
 // Houses face the track: a house's front looks along its +z, so turn it toward x = 0.
 Quat FacingTrack(float side) { return Quat::AngleAxis(side > 0 ? -90.0f : 90.0f, Vec3::Up()); }
 
+// Only the grass tops can be seen: the kerbs hide the inner edge, the fields the outer one.
+void AddGroundTop(MeshBuilder& b, float x0, float x1, float z0, float z1, Color c) {
+    if (x0 > x1) std::swap(x0, x1);
+    b.AddQuad({x0, kGroundTop, z0}, {x0, kGroundTop, z1}, {x1, kGroundTop, z1}, {x1, kGroundTop, z0}, c);
+}
+
 void AddGround(MeshBuilder& b, float length) {
     const float patch = 10;
-    for (float sx : {-1.0f, 1.0f})
+    const Color fields = Color::Hex(0x6fc052);
+    for (float sx : {-1.0f, 1.0f}) {
         for (float z = 0; z < length - 1e-3f; z += patch) {
             const bool dark = int(z / patch) % 2 == (sx > 0 ? 0 : 1);
-            const float w = kGroundEdgeX - kVergeX;
-            b.AddBox({sx * (kVergeX + w * 0.5f), -0.2f, z + patch * 0.5f}, {w, 0.5f, patch}, dark ? kGrassDark : kGrass);
+            AddGroundTop(b, sx * kVergeX, sx * kGroundEdgeX, z, std::min(z + patch, length), dark ? kGrassDark : kGrass);
         }
+        AddGroundTop(b, sx * kGroundEdgeX, sx * kFieldsEdgeX, 0, length, fields);
+    }
 }
 
 void AddFenceRun(MeshBuilder& b, float x, float z0, float length) {

@@ -192,5 +192,51 @@ TEST(MeshBuilder, TakeLeavesTheBuilderEmptyAndKeepsTheName) {
     EXPECT_EQ(second.name, "thing");
 }
 
+struct UndersideCase {
+    const char* name;
+    std::function<void(MeshBuilder&)> build;
+    size_t dropped;  // triangles
+};
+
+class Undersides : public ::testing::TestWithParam<UndersideCase> {};
+
+// Only faces looking straight down from low enough go; every other face stays as it was.
+TEST_P(Undersides, OnlyLowFacesLookingDownAreDropped) {
+    MeshBuilder b(GetParam().name);
+    GetParam().build(b);
+    MeshData before = b.Take();
+    MeshData after = before;
+    DropUndersides(after, 0.15f);
+    EXPECT_EQ(test::Triangles(before) - test::Triangles(after), GetParam().dropped);
+    size_t seen = 0;
+    for (size_t t = 0; t < before.indices.size(); t += 3)
+        if (before.vertices[before.indices[t]].normal.y > -0.999f) ++seen;
+    size_t kept = 0;
+    for (size_t t = 0; t < after.indices.size(); t += 3) {
+        const Vertex& v = after.vertices[after.indices[t]];
+        if (v.normal.y > -0.999f) ++kept;
+    }
+    EXPECT_EQ(kept, seen) << "a face that can be seen was dropped";
+    if (!after.indices.empty()) ExpectWellFormed(after);
+    EXPECT_LE(after.vertices.size(), before.vertices.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Undersides,
+    ::testing::Values(
+        UndersideCase{"box_on_the_ground", [](MeshBuilder& b) { b.AddBox({0, 0.5f, 0}, {1, 1, 1}, kTestColor); }, 2},
+        UndersideCase{"sleeper_sunk_in_gravel", [](MeshBuilder& b) { b.AddBox({0, 0.06f, 0}, {2.4f, 0.12f, 0.26f}, kTestColor); }, 2},
+        UndersideCase{"box_up_in_the_air", [](MeshBuilder& b) { b.AddBox({0, 1.5f, 0}, {1, 1, 1}, kTestColor); }, 0},
+        UndersideCase{"bottom_just_above_the_line", [](MeshBuilder& b) { b.AddBox({0, 0.66f, 0}, {1, 1, 1}, kTestColor); }, 0},
+        UndersideCase{"tilted_box_on_the_ground",
+                      [](MeshBuilder& b) { b.AddBox({0, 0.8f, 0}, {1, 1, 1}, kTestColor, Quat::AngleAxis(20, Vec3::Right())); }, 0},
+        UndersideCase{"two_boxes_one_low",
+                      [](MeshBuilder& b) {
+                          b.AddBox({0, 0.05f, 0}, {1, 0.1f, 1}, kTestColor);
+                          b.AddBox({3, 2, 0}, {1, 1, 1}, kTestColor);
+                      },
+                      2}),
+    [](const ::testing::TestParamInfo<UndersideCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sb

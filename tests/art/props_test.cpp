@@ -91,6 +91,25 @@ TEST(Props, CoinIsCentredAndThin) {
     EXPECT_LT(Size(coin).z, Size(coin).x * 0.25f);  // faces z, so spinning about y shows it off
 }
 
+// Coins are the thing to chase: solid, glowing gold on every face, never see-through.
+TEST(Props, CoinIsSolidGlowingGold) {
+    MeshData coin = MakeCoinMesh();
+    ASSERT_FALSE(coin.vertices.empty());
+    for (const Vertex& v : coin.vertices) {
+        EXPECT_EQ(v.color.a, 1.0f);
+        EXPECT_EQ(v.glow, 255);
+        EXPECT_GT(v.color.r, v.color.g);
+        EXPECT_GT(v.color.g, v.color.b + 0.3f) << "gold, not grey";
+    }
+    // Glow carries through into whatever appends a coin (the double-coins pickup).
+    MeshBuilder b("two");
+    b.Append(coin);
+    b.AddBox({}, {1, 1, 1}, Color{1, 1, 1});
+    MeshData two = b.Take();
+    EXPECT_EQ(two.vertices.front().glow, 255);
+    EXPECT_EQ(two.vertices.back().glow, 0);
+}
+
 // The runner rolls under the mid and high barriers: nothing may stand in the lane below the bar.
 TEST(Props, RollUnderBarriersLeaveTheLaneOpenBelowTheBar) {
     for (BarrierKind kind : {BarrierKind::Mid, BarrierKind::High}) {

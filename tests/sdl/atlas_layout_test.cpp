@@ -219,5 +219,21 @@ TEST(InterfaceBatch, FillsAndEmptyRects) {
     EXPECT_FLOAT_EQ(maxX, 35);
 }
 
+TEST(InterfaceBatch, ClearElementsCostNoPixels) {
+    SpriteLibrary lib;
+    SpriteAtlas atlas = BuildSpriteAtlas(lib);
+    UiCommand catcher;  // a full-screen tap catcher
+    catcher.rect = {0, 0, 540, 960};
+    catcher.color = {0, 0, 0, 0};
+    UiCommand clearImage = catcher;
+    clearImage.kind = UiCommand::Kind::Image;
+    UiCommand faint = catcher;
+    faint.color = {0, 0, 0, 0.01f};
+    std::vector<UiVertex> verts;
+    BuildUiVertices({catcher, clearImage, faint}, atlas, nullptr, verts);
+    ASSERT_EQ(verts.size(), 6u) << "only the faint panel, which does show";
+    EXPECT_GT(verts[0].a, 0);
+}
+
 }  // namespace
 }  // namespace sb::test

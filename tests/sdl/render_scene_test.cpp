@@ -145,6 +145,33 @@ TEST_F(SceneFixture, FogFadesFarMeshesTowardTheHorizon) {
     EXPECT_LT(far, 0.02f);
 }
 
+TEST_F(SceneFixture, GlowingGoldStaysBrightInShadeAndHaze) {
+    frame.environment.fogStart = 20;
+    frame.environment.fogEnd = 110;
+    frame.camera.rotation = Quat::Identity();
+    frame.camera.position = {0, 3, 0};
+    const Color gold = Color::Hex(0xffc81e);
+    MeshData plain = BoxMesh({3, 3, 3}, gold, "plain_gold");
+    MeshData shining = BoxMesh({3, 3, 3}, gold, "glowing_gold");
+    for (Vertex& v : shining.vertices) v.glow = 255;
+    const MeshId a = meshes.Add(plain), b = meshes.Add(shining);
+    // The face toward the camera looks away from the sun: the plain box shows it shaded.
+    auto look = [&](MeshId mesh, float z) {
+        frame.items.resize(1);
+        frame.items.push_back({mesh, Mat4::Translation({0, 3, z}), {1, 1, 1, 1}, 0});
+        backend->Render(frame, meshes, sprites);
+        return Capture(*backend).ColorAt(270, 480);
+    };
+    const Color nearPlain = look(a, 12), nearGlowing = look(b, 12);
+    EXPECT_GT(nearGlowing.r + nearGlowing.g, nearPlain.r + nearPlain.g + 0.3f);
+    EXPECT_GT(nearGlowing.r, 0.9f);
+    EXPECT_GT(nearGlowing.r - nearGlowing.b, 0.6f) << "bright gold, not washed white";
+    const Color farPlain = look(a, 90), farGlowing = look(b, 90);
+    EXPECT_GT(ColorDistance(farGlowing, frame.environment.skyHorizon),
+              ColorDistance(farPlain, frame.environment.skyHorizon) + 0.2f)
+        << "glowing gold shines through the haze";
+}
+
 TEST_F(SceneFixture, BlobShadowDarkensTheGround) {
     frame.ui.clear();
     backend->Render(frame, meshes, sprites);

@@ -58,6 +58,59 @@ TEST(DesktopWindow, OpensAtTheRequestedSizeAndTogglesFullscreen) {
     EXPECT_FALSE(backend->IsFullscreen());
 }
 
+struct SampleCase {
+    const char* name;
+    int asked;
+};
+
+class Multisampling : public ::testing::TestWithParam<SampleCase> {};
+
+// Whatever is asked for, a window opens and draws; where the GL gave samples, edges are
+// smooth (pixels part box, part sky) in what is shown and read back, and without them hard.
+TEST_P(Multisampling, AnyRequestGivesAWorkingWindowAndSmoothEdgesWhenItHasSamples) {
+    DesktopOptions options;
+    options.width = 200;
+    options.height = 200;
+    options.multisamples = GetParam().asked;
+    auto backend = OpenBackend(options);
+    ASSERT_NE(backend, nullptr);
+    const int samples = backend->Multisamples();
+    if (GetParam().asked <= 0) {
+        EXPECT_EQ(samples, 0);
+    }
+    EXPECT_LE(samples, std::max(GetParam().asked, 0)) << "at most what was asked, at most what the GL offers";
+    MeshLibrary meshes;
+    SpriteLibrary sprites;
+    const MeshId box = meshes.Add(BoxMesh({2, 2, 2}, Color{1, 0, 0}));
+    RenderFrame frame;
+    frame.environment = ClearAir();
+    frame.camera.fieldOfView = 60;
+    frame.items.push_back({box, Mat4::TRS({0, 0, 8}, Quat::AngleAxis(25, Vec3::Forward()), {1, 1, 1}), {1, 1, 1, 1}, 0});
+    backend->Render(frame, meshes, sprites);
+    Image img = Capture(*backend);
+    const Color red = img.ColorAt(100, 100);
+    EXPECT_GT(red.r, 0.4f);
+    EXPECT_LT(red.g, 0.2f);
+    int mixed = 0;
+    for (int y = 70; y <= 130; y += 4) {
+        const Color sky = img.ColorAt(2, y);
+        for (int x = 2; x < 198; ++x) {
+            const Color c = img.ColorAt(x, y);
+            if (ColorDistance(c, sky) > 0.1f && ColorDistance(c, red) > 0.1f) ++mixed;
+        }
+    }
+    if (samples > 0) {
+        EXPECT_GE(mixed, 10) << samples << " samples, yet the edges are hard";
+    } else {
+        EXPECT_EQ(mixed, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, Multisampling,
+                         ::testing::Values(SampleCase{"None", 0}, SampleCase{"Four", 4},
+                                           SampleCase{"MoreThanTheGlOffers", 256}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 constexpr const char* kNoDisplayMarker = "no-display child: window creation checked";
 
 // SDL's video is already up in this process, so the check runs in a child copy of this

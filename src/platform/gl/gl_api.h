@@ -69,7 +69,17 @@
     X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                              \
     X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                              \
     X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                            \
-    X(PFNGLDELETETEXTURESPROC, glDeleteTextures)
+    X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                            \
+    X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                          \
+    X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)                          \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)                    \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus)            \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)          \
+    X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers)                        \
+    X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                        \
+    X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers)                  \
+    X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, glRenderbufferStorageMultisample) \
+    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)
 
 namespace sb::gl {
 

@@ -109,7 +109,7 @@ MeshData BuildClusteredLod(const MeshData& mesh, int cells) {
         if (!kept.insert(Canonical(ca, cb, cc)).second) continue;
         Vec3 normal = cross / length;
         uint32_t base = uint32_t(lod.vertices.size());
-        for (Vec3 p : {pa, pb, pc}) lod.vertices.push_back({p, normal, first.color});
+        for (Vec3 p : {pa, pb, pc}) lod.vertices.push_back({p, normal, first.color, 0, first.glow});
         lod.indices.insert(lod.indices.end(), {base, base + 1, base + 2});
     }
     if (lod.indices.empty() || lod.indices.size() >= triangles.size()) return MeshData{};

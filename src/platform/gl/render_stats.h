@@ -9,7 +9,7 @@ struct RenderStats {
     int drawCalls = 0;      // every draw: mesh groups, shadows, sky, user interface
     int meshDrawCalls = 0;  // instanced draws of meshes: one per visible mesh (and mirroring/translucency)
     int instances = 0;      // mesh items drawn
-    int culled = 0;         // items left out by the frustum or their layer's cull distance
+    int culled = 0;         // items (or pieces of big meshes) left out by the frustum or their layer's cull distance
     int64_t triangles = 0;  // of the meshes drawn
 };
 

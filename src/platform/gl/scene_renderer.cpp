@@ -8,6 +8,7 @@
 
 #include "platform/gl/gl_program.h"
 #include "platform/gl/mesh_lod.h"
+#include "platform/gl/mesh_pieces.h"
 #include "platform/gl/view_volume.h"
 
 namespace sb {
@@ -87,7 +88,7 @@ void SetColor(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& m : meshes_)
+    for (GpuMesh& m : pieces_)
         for (GpuGeometry* g : {&m.detail, &m.coarse}) {
             if (g->vao) glDeleteVertexArrays(1, &g->vao);
             if (g->vertexBuffer) glDeleteBuffers(1, &g->vertexBuffer);
@@ -110,8 +111,10 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
     auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
     meshU_ = {u(meshProgram_, "u_viewProj"),   u(meshProgram_, "u_toSun"),      u(meshProgram_, "u_sunColor"),
               u(meshProgram_, "u_skyAmbient"), u(meshProgram_, "u_groundAmbient"), u(meshProgram_, "u_fogColor"),
-              u(meshProgram_, "u_fogPlane"),  u(meshProgram_, "u_skinned"),  u(meshProgram_, "u_bones")};
+              u(meshProgram_, "u_fogPlane"),  u(meshProgram_, "u_skinned"),  u(meshProgram_, "u_bones"),
+              u(meshProgram_, "u_eye")};
     skyInverseViewProj_ = u(skyProgram_, "u_inverseViewProj");
+    skyEye_ = u(skyProgram_, "u_eye");
     skyTop_ = u(skyProgram_, "u_skyTop");
     skyHorizon_ = u(skyProgram_, "u_skyHorizon");
     skyScreenGradient_ = u(skyProgram_, "u_screenGradient");
@@ -162,8 +165,9 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
             if (remap[index] == 0xffffffffu) {
                 const Vertex& v = data.vertices[index];
                 Vec3 n = v.normal.Normalized();
-                GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z),
-                            int8_t(std::min<int>(v.bone, 127)),
+                // w: the bone of a skinned vertex, or minus the glow of a plain one.
+                const int8_t w = v.bone > 0 ? int8_t(std::min<int>(v.bone, 127)) : int8_t(-(v.glow >> 1));
+                GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z), w,
                             Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
                 auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
                 if (added) verts.push_back(g);
@@ -196,16 +200,25 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
     return gpu;
 }
 
+SceneRenderer::GpuMesh SceneRenderer::UploadPiece(const MeshData& data) {
+    GpuMesh gpu;
+    gpu.boundsMin = data.boundsMin;
+    gpu.boundsMax = data.boundsMax;
+    gpu.diagonal = (data.boundsMax - data.boundsMin).Length();
+    gpu.detail = UploadGeometry(data);
+    if (gpu.detail.indexCount > 0) gpu.coarse = UploadGeometry(BuildClusteredLod(data));
+    return gpu;
+}
+
 void SceneRenderer::UploadNewMeshes(const MeshLibrary& library) {
     while (meshes_.size() < library.Count()) {
         const MeshData& data = library.Get(MeshId(meshes_.size()));
-        GpuMesh gpu;
-        gpu.boundsMin = data.boundsMin;
-        gpu.boundsMax = data.boundsMax;
-        gpu.diagonal = (data.boundsMax - data.boundsMin).Length();
-        gpu.detail = UploadGeometry(data);
-        if (gpu.detail.indexCount > 0) gpu.coarse = UploadGeometry(BuildClusteredLod(data));
-        meshes_.push_back(gpu);
+        MeshPieces range{uint32_t(pieces_.size()), 0};
+        std::vector<MeshData> split = SplitIntoPieces(data);
+        if (split.empty()) pieces_.push_back(UploadPiece(data));
+        for (const MeshData& piece : split) pieces_.push_back(UploadPiece(piece));
+        range.count = uint32_t(pieces_.size()) - range.first;
+        meshes_.push_back(range);
     }
 }
 
@@ -221,24 +234,28 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
     visible_.clear();
     for (uint32_t i = 0; i < frame.items.size(); ++i) {
         const DrawItem& item = frame.items[i];
-        if (item.mesh >= meshes_.size() || meshes_[item.mesh].detail.indexCount == 0 || item.tint.a <= 0) continue;
-        const GpuMesh& mesh = meshes_[item.mesh];
-        float depth = 0;
-        if (!IsVisible(volume, TransformBox(item.world, mesh.boundsMin, mesh.boundsMax), item.layer, &depth)) {
-            ++stats.culled;
+        if (item.mesh >= meshes_.size() || item.tint.a <= 0) continue;
+        const bool skinned = item.boneCount > 0;
+        if (skinned && (item.boneCount > uint32_t(kMaxSkinBones) || item.firstBone + item.boneCount > frame.bones.size()))
             continue;
-        }
-        uint64_t group = item.mesh;
-        if (item.boneCount > 0) {
-            if (item.boneCount > uint32_t(kMaxSkinBones) || item.firstBone + item.boneCount > frame.bones.size())
+        const MeshPieces range = meshes_[item.mesh];
+        const float scale = MaxScale(item.world);
+        uint64_t flags = 0;
+        if (Determinant3(item.world) < 0) flags |= kMirroredBit;
+        if (item.tint.a < 0.999f) flags |= kTranslucentBit;
+        for (uint32_t p = range.first; p < range.first + range.count; ++p) {
+            const GpuMesh& mesh = pieces_[p];
+            if (mesh.detail.indexCount == 0) continue;
+            float depth = 0;
+            if (!IsVisible(volume, TransformBox(item.world, mesh.boundsMin, mesh.boundsMax), item.layer, &depth)) {
+                ++stats.culled;
                 continue;
-            group |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
-        } else if (mesh.coarse.indexCount > 0 && depth > coarseRatio * mesh.diagonal * MaxScale(item.world)) {
-            group |= kCoarseBit;
+            }
+            uint64_t group = p | flags;
+            if (skinned) group |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
+            else if (mesh.coarse.indexCount > 0 && depth > coarseRatio * mesh.diagonal * scale) group |= kCoarseBit;
+            visible_.push_back({group, depth, i});
         }
-        if (Determinant3(item.world) < 0) group |= kMirroredBit;
-        if (item.tint.a < 0.999f) group |= kTranslucentBit;
-        visible_.push_back({group, depth, i});
     }
     // Opaque groups front to back (the nearest instance first) so the depth test rejects
     // hidden pixels early; translucent ones back to front so they blend over each other.
@@ -289,6 +306,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
     SetColor(meshU_.groundAmbient, env.groundAmbient);
     SetColor(meshU_.fogColor, env.skyHorizon);
     SetFog(meshU_.fog, frame.camera, env);
+    glUniform3f(meshU_.eye, frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
     glUniform1i(meshU_.skinned, 0);
 
     glEnable(GL_DEPTH_TEST);
@@ -308,7 +326,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         size_t groupEnd = k;
         while (groupEnd < end && visible_[groupEnd].group == visible_[k].group) ++groupEnd;
         const uint64_t group = visible_[k].group;
-        const GpuMesh& gpuMesh = meshes_[size_t(group & 0xffffffffu)];
+        const GpuMesh& gpuMesh = pieces_[size_t(group & 0xffffffffu)];
         const GpuGeometry& mesh = group & kCoarseBit ? gpuMesh.coarse : gpuMesh.detail;
         const bool skinned = group & kSkinnedBit;
         if (skinned) {
@@ -384,6 +402,8 @@ void SceneRenderer::DrawSky(const RenderFrame& frame, const Mat4& viewProj, Rend
     glUseProgram(skyProgram_);
     Mat4 inverse = Inverse(viewProj);
     glUniformMatrix4fv(skyInverseViewProj_, 1, GL_FALSE, inverse.m);
+    const Vec3 eye = frame.camera.position;
+    glUniform3f(skyEye_, eye.x, eye.y, eye.z);
     SetColor(skyTop_, frame.environment.skyTop);
     SetColor(skyHorizon_, frame.environment.skyHorizon);
     glUniform1f(skyScreenGradient_, frame.camera.orthographic ? 1.0f : 0.0f);

@@ -27,36 +27,42 @@ private:
         GLsizei indexCount = 0;
         GLsizei vertexCount = 0;
     };
+    // A mesh, or one piece of a big one: what the frustum and the detail rule judge.
     struct GpuMesh {
         GpuGeometry detail;
         GpuGeometry coarse;  // for far away; indexCount 0 when the mesh has none
         Vec3 boundsMin, boundsMax;
         float diagonal = 0;
     };
+    struct MeshPieces {
+        uint32_t first = 0, count = 0;  // in pieces_
+    };
     struct Visible {
-        uint64_t group;  // mesh, level of detail, mirrored, translucent
+        uint64_t group;  // piece, level of detail, mirrored, translucent
         float depth;
         uint32_t item;
     };
     struct MeshUniforms {
         GLint viewProj = -1, toSun = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, fogColor = -1,
-              fog = -1, skinned = -1, bones = -1;
+              fog = -1, skinned = -1, bones = -1, eye = -1;
     };
 
     static GpuGeometry UploadGeometry(const MeshData& data);
+    static GpuMesh UploadPiece(const MeshData& data);
     void UploadNewMeshes(const MeshLibrary& meshes);
     void DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass, RenderStats& stats);
     void DrawShadows(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void DrawSky(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void CollectVisible(const RenderFrame& frame, const Mat4& viewProj, int height, RenderStats& stats);
 
-    std::vector<GpuMesh> meshes_;
+    std::vector<MeshPieces> meshes_;  // by MeshId
+    std::vector<GpuMesh> pieces_;
     GLuint meshProgram_ = 0, skyProgram_ = 0, shadowProgram_ = 0;
     GLuint shadowVao_ = 0, emptyVao_ = 0;
     GLuint instanceBuffer_ = 0;  // this frame's, from instances_
     StreamBuffer instances_, shadowVertices_;
     MeshUniforms meshU_;
-    GLint skyInverseViewProj_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyScreenGradient_ = -1;
+    GLint skyInverseViewProj_ = -1, skyEye_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyScreenGradient_ = -1;
     GLint shadowViewProj_ = -1, shadowFog_ = -1;
 
     std::vector<Visible> visible_;

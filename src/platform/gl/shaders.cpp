@@ -20,6 +20,7 @@ uniform vec3 u_sunColor;
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
 uniform vec4 u_fogPlane;  // depth along the view, scaled so fog runs from 0 at its start to 1 at its end
+uniform vec3 u_eye;
 uniform int u_skinned;
 uniform mat4 u_bones[24];  // bone poses relative to the item, for a skinned mesh
 out vec4 v_color;
@@ -44,9 +45,25 @@ void main() {
     float diffuse = max((dot(n, u_toSun) + wrap) / (1.0 + wrap), 0.0);
     vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
     vec4 albedo = a_color * a_tint;
-    v_color = vec4(albedo.rgb * (ambient * 0.55 + u_sunColor * (diffuse * 0.7)), albedo.a);
+    vec3 lit = albedo.rgb * (ambient * 0.55 + u_sunColor * (diffuse * 0.7));
+    // Glowing parts (gold) stay bright on their shaded side, catch a warm highlight where
+    // a face turns toward the sun or away from the eye, and shine through the haze.
+    // Only a few meshes glow, so the rest skip the work (and a power is four squarings).
+    float glow = u_skinned != 0 ? 0.0 : max(-a_normal.w, 0.0);
+    if (glow > 0.0) {
+        vec3 toEye = normalize(u_eye - world);
+        float rim = 1.0 - abs(dot(n, toEye));
+        float spark = max(dot(n, normalize(toEye + u_toSun)), 0.0);
+        spark *= spark;
+        spark *= spark;
+        spark *= spark;
+        spark *= spark;
+        vec3 shine = albedo.rgb * (0.9 + 0.3 * diffuse) + vec3(1.0, 0.8, 0.45) * (rim * rim * 0.55 + spark * 0.6);
+        lit = mix(lit, shine, glow);
+    }
+    v_color = vec4(lit, albedo.a);
     // Depth is linear across a triangle, so even a huge ground quad fogs exactly.
-    v_fog = dot(u_fogPlane, vec4(world, 1.0));
+    v_fog = dot(u_fogPlane, vec4(world, 1.0)) * (1.0 - 0.7 * glow);
     gl_Position = u_viewProj * vec4(world, 1.0);
 }
 )";
@@ -64,26 +81,32 @@ void main() {
 
 // One triangle that covers the screen, drawn at the far plane after the opaque meshes
 // so the depth test skips every pixel they already cover.
+// Every far-plane point comes back from the inverse with the same w (one over the far
+// distance), so the ray from the eye through it is linear across the screen: the
+// fragments get it interpolated and only normalise it.
 constexpr const char* kSkyVertex = R"(
+uniform mat4 u_inverseViewProj;
+uniform vec3 u_eye;
 out vec2 v_ndc;
+out vec3 v_ray;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     v_ndc = p;
+    vec4 farP = u_inverseViewProj * vec4(p, 1.0, 1.0);
+    v_ray = farP.xyz - u_eye * farP.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
 in vec2 v_ndc;
-uniform mat4 u_inverseViewProj;
+in vec3 v_ray;
 uniform vec3 u_skyTop;
 uniform vec3 u_skyHorizon;
 uniform float u_screenGradient;  // 1 for orthographic views, whose rays are all parallel
 out vec4 o_color;
 void main() {
-    vec4 nearP = u_inverseViewProj * vec4(v_ndc, -1.0, 1.0);
-    vec4 farP = u_inverseViewProj * vec4(v_ndc, 1.0, 1.0);
-    vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    vec3 dir = normalize(v_ray);
     float up = clamp(dir.y * 2.2, 0.0, 1.0);
     float t = mix(sqrt(up), v_ndc.y * 0.5 + 0.5, u_screenGradient);
     o_color = vec4(mix(u_skyHorizon, u_skyTop, t), 1.0);
@@ -141,11 +164,15 @@ in vec4 v_shape;
 in vec4 v_color;
 uniform sampler2D u_sprites;
 uniform sampler2D u_font;
-uniform vec2 u_fontTexel;
 out vec4 o_color;
 void main() {
     int mode = int(v_shape.x + 0.5);
     vec4 c = v_color;
+    // Both taps come before the branches: a software rasteriser runs every branch of a
+    // block anyway, and the derivatives the mipmaps need stay defined. A glyph's soft
+    // shadow is its own shape from a coarser mipmap (the atlas pads glyphs for that).
+    vec4 s = texture(u_sprites, v_uv);  // premultiplied
+    float g = texture(u_font, v_uv, mode == 4 ? 1.3 : 0.0).r * c.a;
     if (mode == 0) {
         vec2 halfSize = v_shape.yz;
         float r = min(v_shape.w, min(halfSize.x, halfSize.y));
@@ -154,7 +181,6 @@ void main() {
         c.a *= clamp(0.5 - d, 0.0, 1.0);
         o_color = vec4(c.rgb * c.a, c.a);
     } else if (mode == 1 || mode == 2) {
-        vec4 s = texture(u_sprites, v_uv);  // premultiplied
         if (mode == 2) {
             // Radial fill, clockwise from twelve o'clock.
             float a = atan(v_local.x, v_local.y);
@@ -162,15 +188,7 @@ void main() {
             s *= step(a, v_shape.w * 6.2831853);
         }
         o_color = s * vec4(c.rgb * c.a, c.a);
-    } else if (mode == 3) {
-        float g = texture(u_font, v_uv).r * c.a;
-        o_color = vec4(c.rgb * g, g);
     } else {
-        vec2 o = u_fontTexel * 1.2;
-        float g = texture(u_font, v_uv).r * 0.4 +
-                  (texture(u_font, v_uv + vec2(o.x, o.y)).r + texture(u_font, v_uv + vec2(-o.x, o.y)).r +
-                   texture(u_font, v_uv + vec2(o.x, -o.y)).r + texture(u_font, v_uv + vec2(-o.x, -o.y)).r) * 0.15;
-        g *= c.a;
         o_color = vec4(c.rgb * g, g);
     }
 }

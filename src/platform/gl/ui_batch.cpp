@@ -116,6 +116,9 @@ void BuildUiVertices(const std::vector<UiCommand>& commands, const SpriteAtlas& 
         if (c.rect.w <= 0 || c.rect.h <= 0) {
             if (c.kind != UiCommand::Kind::Text) continue;
         }
+        // Screens lay clear full-screen panels to catch taps; drawn, each would cost a
+        // blended pass over every pixel and change none.
+        if (c.color.a <= 0) continue;
         switch (c.kind) {
             case UiCommand::Kind::Panel:
                 AppendQuad(out, c.rect.x, c.rect.y, c.rect.x + c.rect.w, c.rect.y + c.rect.h, 0, 0, 0, 0,

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "platform/gl/gl_api.h"
+#include "platform/gl/multisample_target.h"
 #include "platform/sdl/library_logs.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/gl/scene_renderer.h"
@@ -26,6 +27,7 @@ struct DesktopBackend::Impl {
     bool vsyncOn = false;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<MultisampleTarget> smooth;  // frames draw here first when the GL can
     RenderStats stats;
     PointerTracker pointer;
     bool backPressed = false;
@@ -38,6 +40,7 @@ struct DesktopBackend::Impl {
 
     ~Impl() {
         if (context) SDL_GL_MakeCurrent(window, context);
+        smooth.reset();
         ui.reset();
         scene.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -211,8 +214,12 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     if (!impl->scene->Init(dialect, error)) return nullptr;
     impl->ui = std::make_unique<UiRenderer>();
     if (!impl->ui->Init(dialect, error)) return nullptr;
+    impl->smooth = std::make_unique<MultisampleTarget>();
     impl->lastSwap = SDL_GetPerformanceCounter();
-    return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
+    auto backend = std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
+    const ScreenSize size = backend->DrawableSize();
+    backend->impl_->smooth->Prepare(size.width, size.height, options.multisamples);
+    return backend;
 }
 
 void DesktopBackend::PollEvents(PointerFrame& pointer, AppSignals& signals) {
@@ -319,8 +326,11 @@ void DesktopBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes,
     m.stats = {};
     ScreenSize size = DrawableSize();
     if (size.width <= 0 || size.height <= 0) return;
+    const bool smooth = m.smooth->Prepare(size.width, size.height, m.options.multisamples);
+    if (smooth) m.smooth->Bind();
     m.scene->Draw(frame, meshes, size.width, size.height, m.stats);
     m.ui->Draw(frame.ui, sprites, size.width, size.height, m.stats);
+    if (smooth) m.smooth->Resolve();
     m.renderedSinceSwap = true;
 }
 
@@ -396,6 +406,8 @@ bool DesktopBackend::IsFullscreen() const {
 }
 
 GraphicsApi DesktopBackend::Api() const { return impl_->api; }
+
+int DesktopBackend::Multisamples() const { return impl_->smooth->samples(); }
 
 std::string DesktopBackend::RendererName() const {
     impl_->MakeCurrent();

@@ -27,6 +27,7 @@ struct DesktopOptions {
     bool vsync = true;
     int targetFps = 60;       // SwapAndPace sleeps toward this; 0 leaves the pace to vsync alone
     bool forceGles = false;   // ask for GLES 3.0 straight away instead of trying 3.3 core first
+    int multisamples = 4;     // per pixel for smooth edges, as far as the GL goes; 0 draws without
     std::string title = "Switchback";
 };
 
@@ -85,6 +86,7 @@ public:
 
     GraphicsApi Api() const;
     std::string RendererName() const;  // the GL_RENDERER string
+    int Multisamples() const;          // per pixel the frames are drawn with; 0 when straight to the window
 
     struct Impl;
 
