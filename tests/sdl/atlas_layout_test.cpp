@@ -1,6 +1,7 @@
 // CPU side of the interface: sprite packing, font baking, text layout, UTF-8.
 #include <algorithm>
 
+#include "art/sprites.h"
 #include "platform/gl/font_atlas.h"
 #include "platform/gl/sprite_atlas.h"
 #include "platform/gl/ui_batch.h"
@@ -13,6 +14,23 @@ SpriteImage Solid(const std::string& name, int w, int h, std::array<uint8_t, 4> 
     SpriteImage s{name, w, h, {}};
     for (int i = 0; i < w * h; ++i) s.rgba.insert(s.rgba.end(), rgba.begin(), rgba.end());
     return s;
+}
+
+// The game's icons painted on first use pack into the atlas they made when drawn up front.
+TEST(SpriteAtlas, IconsPaintedOnDemandPackAsIconsDrawnUpFront) {
+    SpriteLibrary later, upFront;
+    AddGameSprites(later);
+    for (std::string_view name : kGameSpriteNames) upFront.Add(DrawGameSprite(name));
+    const SpriteAtlas a = BuildSpriteAtlas(later), b = BuildSpriteAtlas(upFront);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_TRUE(a.rgba == b.rgba);
+    ASSERT_EQ(a.regions.size(), b.regions.size());
+    for (size_t i = 0; i < a.regions.size(); ++i) {
+        EXPECT_EQ(a.regions[i].x, b.regions[i].x) << i;
+        EXPECT_EQ(a.regions[i].y, b.regions[i].y) << i;
+        EXPECT_EQ(a.regions[i].w, b.regions[i].w) << i;
+    }
 }
 
 TEST(SpriteAtlas, PacksEverySpriteWithoutOverlapAndPremultiplies) {
