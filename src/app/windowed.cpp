@@ -29,6 +29,7 @@ int RunWindowed(const Options& o) {
     desk.width = o.width;
     desk.height = o.height;
     desk.fullscreen = o.fullscreen;
+    desk.releaseUploadedMeshes = true;  // the session's meshes are drawn by this window only
     std::string error;
     std::unique_ptr<DesktopBackend> backend = DesktopBackend::Create(desk, error);
     if (!backend) {

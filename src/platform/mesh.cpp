@@ -17,6 +17,12 @@ MeshId MeshLibrary::Find(const std::string& name) const {
     return kNoMesh;
 }
 
+void MeshLibrary::ReleaseGeometry(MeshId id) const {
+    if (id >= meshes_.size()) return;
+    std::vector<Vertex>().swap(meshes_[id].vertices);
+    std::vector<uint32_t>().swap(meshes_[id].indices);
+}
+
 void ComputeBounds(MeshData& mesh) {
     if (mesh.vertices.empty()) { mesh.boundsMin = mesh.boundsMax = {}; return; }
     Vec3 lo = mesh.vertices[0].position, hi = lo;

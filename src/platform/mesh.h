@@ -36,9 +36,14 @@ public:
     const MeshData& Get(MeshId id) const { return meshes_[id]; }
     MeshId Find(const std::string& name) const;  // kNoMesh when absent
     size_t Count() const { return meshes_.size(); }
+    // Frees a mesh's vertices and indices once the only renderer that draws the library
+    // has uploaded them: the game itself reads only names and bounds, which stay.
+    void ReleaseGeometry(MeshId id) const;
 
 private:
-    std::vector<MeshData> meshes_;
+    // The geometry is a staging copy for the renderer, so releasing it is no change of
+    // the library's meaning.
+    mutable std::vector<MeshData> meshes_;
 };
 
 void ComputeBounds(MeshData& mesh);

@@ -57,6 +57,11 @@ private:
     bool hasBold_ = false;
 };
 
+// The next smaller mip level of a one-byte-a-texel image, as the GL would make it: each
+// texel the rounded mean of the 2x2 block it covers (a side of one texel stays one). Made
+// on the CPU because a software GL takes far longer to generate mipmaps itself.
+std::vector<uint8_t> HalveTexels(const std::vector<uint8_t>& pixels, int width, int height);
+
 // Decodes UTF-8, turning malformed bytes into U+FFFD.
 std::vector<uint32_t> DecodeUtf8(std::string_view text);
 

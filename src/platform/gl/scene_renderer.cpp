@@ -196,17 +196,34 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
     return gpu;
 }
 
-void SceneRenderer::UploadNewMeshes(const MeshLibrary& library) {
+// Uploads one mesh and its coarse level; returns its triangle count.
+size_t SceneRenderer::Upload(const MeshLibrary& library, MeshId id) {
+    GpuMesh& gpu = meshes_[id];
+    const MeshData& data = library.Get(id);
+    gpu.detail = UploadGeometry(data);
+    if (gpu.detail.indexCount > 0) gpu.coarse = UploadGeometry(BuildClusteredLod(data));
+    gpu.uploaded = true;
+    if (releaseUploaded_) library.ReleaseGeometry(id);
+    return size_t(gpu.detail.indexCount) / 3;
+}
+
+// Every mesh's bounds are known at once; the meshes this frame draws are uploaded before it
+// is drawn, the rest a share a frame, so the first frame waits only for what it shows.
+void SceneRenderer::UploadNewMeshes(const MeshLibrary& library, const RenderFrame& frame) {
     while (meshes_.size() < library.Count()) {
         const MeshData& data = library.Get(MeshId(meshes_.size()));
         GpuMesh gpu;
         gpu.boundsMin = data.boundsMin;
         gpu.boundsMax = data.boundsMax;
         gpu.diagonal = (data.boundsMax - data.boundsMin).Length();
-        gpu.detail = UploadGeometry(data);
-        if (gpu.detail.indexCount > 0) gpu.coarse = UploadGeometry(BuildClusteredLod(data));
         meshes_.push_back(gpu);
     }
+    for (const DrawItem& item : frame.items)
+        if (item.mesh < meshes_.size() && !meshes_[item.mesh].uploaded) Upload(library, item.mesh);
+    constexpr size_t kAheadTrianglesPerFrame = 12000;
+    size_t ahead = 0;
+    for (; nextUpload_ < meshes_.size() && ahead < kAheadTrianglesPerFrame; ++nextUpload_)
+        if (!meshes_[nextUpload_].uploaded) ahead += Upload(library, MeshId(nextUpload_));
 }
 
 void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewProj, int height,
@@ -400,7 +417,7 @@ void SceneRenderer::DrawSky(const RenderFrame& frame, const Mat4& viewProj, Rend
 
 void SceneRenderer::Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height,
                          RenderStats& stats) {
-    UploadNewMeshes(meshes);
+    UploadNewMeshes(meshes, frame);
     glViewport(0, 0, width, height);
     const Color& h = frame.environment.skyHorizon;
     glClearColor(h.r, h.g, h.b, 1.0f);

@@ -19,6 +19,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init(GlslDialect dialect, std::string& error);
+    // Lets the renderer empty the library's vertex copies once it has uploaded them (for a
+    // library that no other renderer draws).
+    void SetReleaseUploadedMeshes(bool release) { releaseUploaded_ = release; }
     void Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height, RenderStats& stats);
 
 private:
@@ -32,6 +35,7 @@ private:
         GpuGeometry coarse;  // for far away; indexCount 0 when the mesh has none
         Vec3 boundsMin, boundsMax;
         float diagonal = 0;
+        bool uploaded = false;
     };
     struct Visible {
         uint64_t group;  // mesh, level of detail, mirrored, translucent
@@ -44,13 +48,16 @@ private:
     };
 
     static GpuGeometry UploadGeometry(const MeshData& data);
-    void UploadNewMeshes(const MeshLibrary& meshes);
+    void UploadNewMeshes(const MeshLibrary& meshes, const RenderFrame& frame);
+    size_t Upload(const MeshLibrary& meshes, MeshId id);
     void DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass, RenderStats& stats);
     void DrawShadows(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void DrawSky(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void CollectVisible(const RenderFrame& frame, const Mat4& viewProj, int height, RenderStats& stats);
 
     std::vector<GpuMesh> meshes_;
+    size_t nextUpload_ = 0;  // the unnamed meshes are uploaded a few a frame, in id order
+    bool releaseUploaded_ = false;
     GLuint meshProgram_ = 0, skyProgram_ = 0, shadowProgram_ = 0;
     GLuint shadowVao_ = 0, emptyVao_ = 0;
     GLuint instanceBuffer_ = 0;  // this frame's, from instances_

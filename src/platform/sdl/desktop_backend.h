@@ -27,6 +27,9 @@ struct DesktopOptions {
     bool vsync = true;
     int targetFps = 60;       // SwapAndPace sleeps toward this; 0 leaves the pace to vsync alone
     bool forceGles = false;   // ask for GLES 3.0 straight away instead of trying 3.3 core first
+    // The meshes it draws come from one library no other window draws: their vertex copies
+    // are freed once uploaded.
+    bool releaseUploadedMeshes = false;
     std::string title = "Switchback";
 };
 
