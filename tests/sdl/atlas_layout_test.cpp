@@ -33,6 +33,44 @@ TEST(SpriteAtlas, IconsPaintedOnDemandPackAsIconsDrawnUpFront) {
     }
 }
 
+TEST(FontMips, EachLevelIsTheRoundedMeanOfTheBlockItCovers) {
+    struct Case {
+        const char* what;
+        int width, height;
+        std::vector<uint8_t> in, out;
+    };
+    const Case cases[] = {
+        {"2x2 to one texel, rounded", 2, 2, {0, 255, 255, 255}, {191}},
+        {"4x2 to 2x1", 4, 2, {10, 20, 100, 100, 30, 40, 100, 101}, {25, 100}},
+        {"a row of one halves along its length only", 4, 1, {0, 4, 8, 8}, {2, 8}},
+        {"a column of one", 1, 4, {0, 0, 200, 100}, {0, 150}},
+        {"an odd side drops its last texel", 3, 2, {0, 100, 255, 0, 100, 255}, {50}},
+        {"one texel stays one", 1, 1, {77}, {77}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HalveTexels(c.in, c.width, c.height), c.out);
+    }
+}
+
+TEST(FontMips, TheChainOfTheRealAtlasEndsInOneTexelThatKeepsTheMeanCoverage) {
+    std::string error;
+    auto font = FontAtlas::LoadDefault(error);
+    ASSERT_TRUE(font) << error;
+    std::vector<uint8_t> level = font->Pixels();
+    int w = font->Width(), h = font->Height();
+    double mean = 0;
+    for (uint8_t v : level) mean += v;
+    mean /= double(level.size());
+    while (w > 1 || h > 1) {
+        level = HalveTexels(level, w, h);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        ASSERT_EQ(level.size(), size_t(w) * size_t(h));
+    }
+    EXPECT_NEAR(level[0], mean, 2.0);
+}
+
 TEST(SpriteAtlas, PacksEverySpriteWithoutOverlapAndPremultiplies) {
     SpriteLibrary lib;
     std::vector<SpriteId> ids;

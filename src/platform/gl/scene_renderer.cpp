@@ -157,6 +157,7 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
         std::vector<GpuVertex> verts;
         verts.reserve(data.vertices.size());
         std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> seen;
+        seen.reserve(data.vertices.size());
         std::vector<uint32_t> remap(data.vertices.size(), 0xffffffffu);
         for (uint32_t& index : indices) {
             if (remap[index] == 0xffffffffu) {
@@ -220,6 +221,11 @@ void SceneRenderer::UploadNewMeshes(const MeshLibrary& library, const RenderFram
     }
     for (const DrawItem& item : frame.items)
         if (item.mesh < meshes_.size() && !meshes_[item.mesh].uploaded) Upload(library, item.mesh);
+    // Nothing ahead on the very first frame: it is the one the player waits for.
+    if (!drawnBefore_) {
+        drawnBefore_ = true;
+        return;
+    }
     constexpr size_t kAheadTrianglesPerFrame = 12000;
     size_t ahead = 0;
     for (; nextUpload_ < meshes_.size() && ahead < kAheadTrianglesPerFrame; ++nextUpload_)

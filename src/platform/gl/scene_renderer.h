@@ -58,6 +58,7 @@ private:
     std::vector<GpuMesh> meshes_;
     size_t nextUpload_ = 0;  // the unnamed meshes are uploaded a few a frame, in id order
     bool releaseUploaded_ = false;
+    bool drawnBefore_ = false;
     GLuint meshProgram_ = 0, skyProgram_ = 0, shadowProgram_ = 0;
     GLuint shadowVao_ = 0, emptyVao_ = 0;
     GLuint instanceBuffer_ = 0;  // this frame's, from instances_
