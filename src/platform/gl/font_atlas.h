@@ -49,6 +49,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }  // one byte per texel, rows from the top
+    // Frees the pixels once they are uploaded; glyphs and sizes stay.
+    void ReleasePixels() { std::vector<uint8_t>().swap(pixels_); }
 
 private:
     int width_ = 0, height_ = 0;

@@ -22,6 +22,8 @@ public:
     // Lets the renderer empty the library's vertex copies once it has uploaded them (for a
     // library that no other renderer draws).
     void SetReleaseUploadedMeshes(bool release) { releaseUploaded_ = release; }
+    // Every mesh of the library seen last frame is on the GPU.
+    bool UploadedAll() const { return nextUpload_ >= meshes_.size(); }
     void Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height, RenderStats& stats);
 
 private:

@@ -54,6 +54,7 @@ bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
             h = std::max(1, h / 2);
             glTexImage2D(GL_TEXTURE_2D, mip, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
         }
+        font_->ReleasePixels();  // the texture holds them now
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glUniform2f(fontTexel_, 1.0f / float(font_->Width()), 1.0f / float(font_->Height()));
     } else {
@@ -81,6 +82,7 @@ void UiRenderer::RefreshSprites(const SpriteLibrary& sprites) {
     glBindTexture(GL_TEXTURE_2D, spriteTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.width, atlas_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  atlas_.rgba.data());
+    std::vector<uint8_t>().swap(atlas_.rgba);  // drawing needs only the regions
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

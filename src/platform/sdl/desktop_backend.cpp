@@ -1,6 +1,7 @@
 #include "platform/sdl/desktop_backend.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -32,6 +33,7 @@ struct DesktopBackend::Impl {
     bool mainPressed = false;
     bool focused = true, minimised = false, paused = false;
     bool renderedSinceSwap = false;
+    bool trimmed = false;  // the heap was handed back once the start-up copies were freed
     Uint64 lastSwap = 0;
     Uint64 lastPoll = 0;  // 0 until the first Poll
     std::unique_ptr<AudioOutput> audio;
@@ -296,6 +298,12 @@ void DesktopBackend::Poll(PortInput& in) {
 void DesktopBackend::Present(const RenderFrame& frame, const MeshLibrary& meshes, const SpriteLibrary& sprites) {
     Render(frame, meshes, sprites);
     SwapAndPace();
+    Impl& m = *impl_;
+    if (m.options.releaseUploadedMeshes && !m.trimmed && m.scene->UploadedAll()) {
+        // The meshes' copies were freed in the middle of the heap; give those pages back.
+        malloc_trim(0);
+        m.trimmed = true;
+    }
 }
 
 AudioOutput* DesktopBackend::audio() {
