@@ -192,7 +192,9 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
                 "' driver); run it on a desktop, under xvfb-run, or with --headless";
         return nullptr;
     }
+    if (options.onDisplay) options.onDisplay();
     impl->options = options;
+    impl->options.onDisplay = nullptr;
     if (impl->options.width <= 0 || impl->options.height <= 0) {
         impl->options.width = 540;
         impl->options.height = 960;
@@ -311,9 +313,11 @@ AudioOutput* DesktopBackend::audio() {
     return impl_->audio.get();
 }
 
+std::string DesktopBackend::saveFolder() const { return DesktopSaveFolder(); }
+
 // Only where no data home is known: the save file lives in the data home, and SDL makes the
 // folder it names (the old place, which adopting the file empties).
-std::string DesktopBackend::saveFolder() const {
+std::string DesktopSaveFolder() {
     if (!OldDefaultStorePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")).empty()) return "";
     char* p = SDL_GetPrefPath("switchback", "switchback");
     if (!p) return "";
