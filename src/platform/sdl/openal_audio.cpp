@@ -143,8 +143,7 @@ void OpenALAudioOutput::Play(VoiceId voice, const AudioClip& clip) {
 
 void OpenALAudioOutput::Prepare(const std::vector<AudioClip>& clips) {
 #ifdef __EMSCRIPTEN__
-    // No threads in the page: render them now, while it loads, not on the first touch.
-    for (const AudioClip& clip : clips) clip.Samples();
+    (void)clips;  // no threads in the page: each clip renders on its first play
 #else
     if (impl_->renderer.joinable()) impl_->renderer.join();
     // Copies share each clip's samples, so the game's own clips are the ones made.
