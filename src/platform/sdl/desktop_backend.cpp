@@ -192,7 +192,12 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
                 "' driver); run it on a desktop, under xvfb-run, or with --headless";
         return nullptr;
     }
-    if (options.onDisplay) options.onDisplay();
+    if (options.onDisplay) {
+        // One heap for every thread: what the work started here frees (the meshes' copies,
+        // once uploaded) then serves the driver's own allocations instead of lying idle.
+        mallopt(M_ARENA_MAX, 1);
+        options.onDisplay();
+    }
     impl->options = options;
     impl->options.onDisplay = nullptr;
     if (impl->options.width <= 0 || impl->options.height <= 0) {
