@@ -32,6 +32,7 @@ std::unique_ptr<GameSession> StartSession(const Options& o, const char* prefPath
     s->seed = o.seed ? *o.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     e.random().Seed(s->seed);
     RegisterGameContent(e, *s->fields);
+    e.audio().Prepare(e.clips());
     e.LoadScene(o.demo ? kDemoSceneName : kGameSceneName);
     return s;
 }

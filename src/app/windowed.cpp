@@ -12,6 +12,7 @@ int RunWindowed(const Options&) {
 #else
 
 #include <fstream>
+#include <future>
 #include <iostream>
 
 #include "app/recording.h"
@@ -29,19 +30,31 @@ int RunWindowed(const Options& o) {
     desk.width = o.width;
     desk.height = o.height;
     desk.fullscreen = o.fullscreen;
+    desk.releaseUploadedMeshes = true;  // the session's meshes are drawn by this window only
+    // The game is built on a thread of its own while the window and its GL context are
+    // made; it needs neither. The sound device outlives the session that plays on it.
+    std::unique_ptr<AudioOutput> audio;
+    std::future<std::unique_ptr<GameSession>> starting;
+    desk.onDisplay = [&] {
+        starting = std::async(std::launch::async, [&] {
+            audio = CreateDesktopAudioOrSilent();
+            const std::string pref = DesktopSaveFolder();
+            return StartSession(o, pref.empty() ? nullptr : pref.c_str(), audio.get());
+        });
+    };
     std::string error;
     std::unique_ptr<DesktopBackend> backend = DesktopBackend::Create(desk, error);
     if (!backend) {
+        if (starting.valid()) starting.wait();
         std::fprintf(stderr,
                      "switchback: cannot open a window: %s\n"
                      "To run without a window: switchback --headless (./dev play --headless)\n",
                      error.c_str());
         return 1;
     }
-    std::string pref = backend->saveFolder();
-    std::unique_ptr<GameSession> session =
-        StartSession(o, pref.empty() ? nullptr : pref.c_str(), backend->audio(), backend->DrawableSize());
+    std::unique_ptr<GameSession> session = starting.get();
     Engine& engine = *session->engine;
+    engine.screen() = backend->DrawableSize();  // the window's, which a high-density screen may scale
 
     std::ofstream record;
     if (!o.record.empty()) {

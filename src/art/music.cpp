@@ -146,9 +146,11 @@ void Drums(Bus& mix, float step) {
 
 }  // namespace
 
+size_t MusicLoopFrames() { return size_t(kStepSamples) * kStepsPerBar * kBars; }
+
 std::vector<float> RenderMusicLoop() {
     const int rate = synth::kSampleRate;
-    const size_t length = size_t(kStepSamples) * kStepsPerBar * kBars;
+    const size_t length = MusicLoopFrames();
     const float step = float(kStepSamples) / float(rate);
     Bus mix(length), lead(length);
     const Track bass = Bass(), chords = Chords(), melody = Lead();

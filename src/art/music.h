@@ -8,7 +8,10 @@
 namespace sb::art {
 
 std::vector<float> RenderMusicLoop();
+size_t MusicLoopFrames();
 // One of the effect clips by its game name; empty for an unknown name.
 std::vector<float> RenderEffect(std::string_view name);
+// Its length in samples without rendering it; 0 for an unknown name.
+size_t EffectFrames(std::string_view name);
 
 }  // namespace sb::art

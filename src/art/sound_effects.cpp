@@ -15,8 +15,7 @@ using synth::Wave;
 constexpr int kRate = synth::kSampleRate;
 
 // Guard's whistle: a high tone rattled by the pea, short blast then a long one.
-std::vector<float> Police() {
-    Bus out = Bus::Seconds(0.95f);
+void Police(Bus& out) {
     for (auto [start, len] : {std::pair{0.0f, 0.22f}, std::pair{0.3f, 0.55f}}) {
         Bus blast = Bus::Seconds(len + 0.05f);
         Tone tone{Wave::Sine, 2850, 0, len, {0.015f, 0.05f, 0.85f, 0.04f}, 0.6f};
@@ -34,12 +33,10 @@ std::vector<float> Police() {
             s[i] *= 0.75f + 0.25f * std::sin(2 * kPi * 31 * float(i) / float(kRate));
         out.Mix(blast, 1, start);
     }
-    return std::move(out.Samples());
 }
 
 // Swoosh: noise through a band-pass that opens up and falls back.
-std::vector<float> Slide() {
-    Bus out = Bus::Seconds(0.4f);
+void Slide(Bus& out) {
     out.AddTone({Wave::Noise, 1, 0, 0.3f, {0.06f, 0.15f, 0.5f, 0.08f}, 0.9f}, 0);
     auto& s = out.Samples();
     std::vector<float> up(s.begin(), s.begin() + long(s.size() / 2)), down(s.begin() + long(s.size() / 2), s.end());
@@ -47,34 +44,28 @@ std::vector<float> Slide() {
     synth::SweepBandPass(down, 2600, 700, 1.2f, kRate);
     std::copy(up.begin(), up.end(), s.begin());
     std::copy(down.begin(), down.end(), s.begin() + long(up.size()));
-    return std::move(out.Samples());
 }
 
 // Bright two-step ding.
-std::vector<float> Coin() {
-    Bus out = Bus::Seconds(0.42f);
+void Coin(Bus& out) {
     Envelope ping{0.002f, 0.07f, 0.0f, 0.01f, true};
     out.AddTone({Wave::Sine, 1975.5f, 0, 0.07f, ping, 0.5f}, 0);                          // B6
     out.AddTone({Wave::Sine, 2637.0f, 0, 0.05f, {0.002f, 0.33f, 0.0f, 0.02f, true}, 0.6f}, 0.06f);  // E7
     out.AddTone({Wave::Triangle, 1318.5f, 0, 0.05f, {0.002f, 0.25f, 0.0f, 0.02f, true}, 0.25f}, 0.06f);
-    return std::move(out.Samples());
 }
 
 // Heavy thud with a rumble for the camera shake.
-std::vector<float> Rung() {
-    Bus out = Bus::Seconds(0.75f);
+void Rung(Bus& out) {
     out.AddTone({Wave::Sine, 95, 32, 0.1f, {0.002f, 0.5f, 0.0f, 0.05f, true}, 0.9f}, 0);
     Bus rumble = Bus::Seconds(0.75f);
     rumble.AddTone({Wave::Noise, 1, 0, 0.3f, {0.005f, 0.4f, 0.3f, 0.3f}, 0.9f}, 0);
     synth::LowPass(rumble.Samples(), 160, kRate);
     synth::LowPass(rumble.Samples(), 160, kRate);
     out.Mix(rumble, 1.4f);
-    return std::move(out.Samples());
 }
 
 // Rising sparkle arpeggio for a power-up.
-std::vector<float> GetItem() {
-    Bus out = Bus::Seconds(0.75f);
+void GetItem(Bus& out) {
     const float notes[] = {72, 76, 79, 84, 88, 91};
     for (int i = 0; i < 6; ++i) {
         Tone t{Wave::Square, synth::MidiToHz(notes[i]), 0, 0.05f, {0.002f, 0.08f, 0.3f, 0.12f}, 0.22f};
@@ -85,19 +76,15 @@ std::vector<float> GetItem() {
     }
     synth::LowPass(out.Samples(), 6000, kRate);
     synth::Echo(out.Samples(), 0.09f, 0.3f, kRate);
-    return std::move(out.Samples());
 }
 
-std::vector<float> UiClick() {
-    Bus out = Bus::Seconds(0.06f);
+void UiClick(Bus& out) {
     out.AddTone({Wave::Sine, 1800, 900, 0.005f, {0.0005f, 0.03f, 0, 0.01f, true}, 0.7f}, 0);
     out.AddTone({Wave::Noise, 1, 0, 0.002f, {0.0003f, 0.002f, 0, 0.002f}, 0.3f}, 0);
-    return std::move(out.Samples());
 }
 
 // Revive: an upward whoosh that lands on a bright chord.
-std::vector<float> PlayAgain() {
-    Bus out = Bus::Seconds(1.15f);
+void PlayAgain(Bus& out) {
     Bus whoosh = Bus::Seconds(0.75f);
     whoosh.AddTone({Wave::Noise, 1, 0, 0.6f, {0.2f, 0.3f, 0.7f, 0.12f}, 0.9f}, 0);
     synth::SweepBandPass(whoosh.Samples(), 300, 4200, 1.6f, kRate);
@@ -105,12 +92,10 @@ std::vector<float> PlayAgain() {
     out.AddTone({Wave::Triangle, 220, 880, 0.6f, {0.05f, 0.2f, 0.8f, 0.1f}, 0.35f}, 0);
     for (float n : {84.0f, 88.0f, 91.0f})
         out.AddTone({Wave::Sine, synth::MidiToHz(n), 0, 0.1f, {0.003f, 0.4f, 0.0f, 0.05f, true}, 0.28f}, 0.62f);
-    return std::move(out.Samples());
 }
 
 // Fanfare: a triplet pick-up into a held chord, brassy saws under a low-pass.
-std::vector<float> NewHighScore() {
-    Bus out = Bus::Seconds(1.7f);
+void NewHighScore(Bus& out) {
     Envelope brass{0.02f, 0.1f, 0.75f, 0.12f};
     auto horn = [&](float midi, float start, float len, float vol) {
         Tone t{Wave::Saw, synth::MidiToHz(midi), 0, len, brass, vol};
@@ -128,12 +113,10 @@ std::vector<float> NewHighScore() {
     horn(79, 0.76f, 0.75f, 0.3f);
     for (float n : {60.0f, 64.0f, 67.0f}) horn(n, 0.76f, 0.75f, 0.12f);
     synth::SweepLowPass(out.Samples(), 1500, 3500, 0.8f, kRate);
-    return std::move(out.Samples());
 }
 
 // Boost: a saw climbing with its filter opening, over a rushing noise.
-std::vector<float> MaxSpeed() {
-    Bus out = Bus::Seconds(1.05f);
+void MaxSpeed(Bus& out) {
     Bus tone = Bus::Seconds(1.05f);
     tone.AddTone({Wave::Saw, 110, 880, 0.9f, {0.02f, 0.2f, 0.9f, 0.12f}, 0.4f}, 0);
     tone.AddTone({Wave::Square, 55, 440, 0.9f, {0.02f, 0.2f, 0.9f, 0.12f}, 0.2f}, 0);
@@ -143,12 +126,10 @@ std::vector<float> MaxSpeed() {
     synth::SweepBandPass(rush.Samples(), 800, 5000, 0.9f, kRate);
     out.Mix(tone);
     out.Mix(rush);
-    return std::move(out.Samples());
 }
 
 // Engine start: the starter cranks, then the motor catches and revs to idle.
-std::vector<float> EngineStart() {
-    Bus out = Bus::Seconds(1.5f);
+void EngineStart(Bus& out) {
     for (int i = 0; i < 6; ++i) {  // cranks, speeding up
         float at = 0.02f + 0.085f * float(i) - 0.004f * float(i * i);
         out.AddTone({Wave::Saw, 70, 55, 0.03f, {0.003f, 0.05f, 0, 0.02f, true}, 0.5f}, at);
@@ -165,31 +146,59 @@ std::vector<float> EngineStart() {
     synth::LowPass(m, 700, kRate);
     out.Mix(motor, 1.0f, 0.48f);
     synth::LowPass(out.Samples(), 2500, kRate);
-    return std::move(out.Samples());
+}
+
+// Each effect with the length of its bus, so a clip's length is known before it is rendered.
+struct Effect {
+    std::string_view name;
+    float seconds;
+    void (*render)(Bus&);
+};
+
+constexpr Effect kEffects[] = {
+    {"police", 0.95f, Police},
+    {"slide", 0.4f, Slide},
+    {"coin", 0.42f, Coin},
+    {"rung", 0.75f, Rung},
+    {"Getitem", 0.75f, GetItem},
+    {"Uiclick", 0.06f, UiClick},
+    {"PlayAgian", 1.15f, PlayAgain},
+    {"newhighscore", 1.7f, NewHighScore},
+    {"maxspeed", 1.05f, MaxSpeed},
+    {"xe", 1.5f, EngineStart},
+};
+
+const Effect* FindEffect(std::string_view name) {
+    for (const Effect& e : kEffects)
+        if (e.name == name) return &e;
+    return nullptr;
 }
 
 }  // namespace
 
 std::vector<float> RenderEffect(std::string_view name) {
-    if (name == "police") return Police();
-    if (name == "slide") return Slide();
-    if (name == "coin") return Coin();
-    if (name == "rung") return Rung();
-    if (name == "Getitem") return GetItem();
-    if (name == "Uiclick") return UiClick();
-    if (name == "PlayAgian") return PlayAgain();
-    if (name == "newhighscore") return NewHighScore();
-    if (name == "maxspeed") return MaxSpeed();
-    if (name == "xe") return EngineStart();
-    return {};
+    const Effect* e = FindEffect(name);
+    if (!e) return {};
+    Bus out = Bus::Seconds(e->seconds);
+    e->render(out);
+    return std::move(out.Samples());
+}
+
+size_t EffectFrames(std::string_view name) {
+    const Effect* e = FindEffect(name);
+    return e ? synth::FramesFor(e->seconds) : 0;
 }
 
 }  // namespace sb::art
 
 namespace sb {
 
+namespace {
+constexpr std::string_view kMusicName = "backgroud";
+}
+
 AudioClip SynthesizeGameClip(std::string_view name) {
-    std::vector<float> samples = name == "backgroud" ? art::RenderMusicLoop() : art::RenderEffect(name);
+    std::vector<float> samples = name == kMusicName ? art::RenderMusicLoop() : art::RenderEffect(name);
     if (samples.empty()) return {};
     return synth::ToClip(std::string(name), samples);
 }
@@ -198,6 +207,20 @@ std::vector<AudioClip> SynthesizeGameClips() {
     std::vector<AudioClip> clips;
     clips.reserve(kGameClipNames.size());
     for (std::string_view name : kGameClipNames) clips.push_back(SynthesizeGameClip(name));
+    return clips;
+}
+
+AudioClip GameClipOnDemand(std::string_view name) {
+    const size_t frames = name == kMusicName ? art::MusicLoopFrames() : art::EffectFrames(name);
+    if (frames == 0) return {};
+    return AudioClip::Rendered(std::string(name), synth::kSampleRate, frames,
+                               [n = std::string(name)] { return SynthesizeGameClip(n).samples; });
+}
+
+std::vector<AudioClip> GameClipsOnDemand() {
+    std::vector<AudioClip> clips;
+    clips.reserve(kGameClipNames.size());
+    for (std::string_view name : kGameClipNames) clips.push_back(GameClipOnDemand(name));
     return clips;
 }
 

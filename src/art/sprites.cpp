@@ -11,6 +11,7 @@ using namespace art;
 namespace {
 
 constexpr int kIconSize = 128;
+constexpr int kWhiteSize = 64;
 constexpr float kOutline = 0.035f;
 constexpr Color kInk = Color::Hex(0x2b2233);
 constexpr Color kPaper{1, 1, 1, 1};
@@ -222,9 +223,16 @@ constexpr Recipe kRecipes[] = {
 
 }  // namespace
 
+int GameSpriteSize(std::string_view name) {
+    if (name == "white") return kWhiteSize;
+    for (const Recipe& r : kRecipes)
+        if (r.name == name) return kIconSize;
+    return 0;
+}
+
 SpriteImage DrawGameSprite(std::string_view name) {
     if (name == "white") {
-        Canvas c(64, 64);
+        Canvas c(kWhiteSize, kWhiteSize);
         c.FillAll(kPaper);
         return c.Finish("white");
     }
@@ -238,7 +246,10 @@ SpriteImage DrawGameSprite(std::string_view name) {
 }
 
 void AddGameSprites(SpriteLibrary& library) {
-    for (std::string_view name : kGameSpriteNames) library.Add(DrawGameSprite(name));
+    for (std::string_view name : kGameSpriteNames) {
+        const int size = GameSpriteSize(name);
+        library.AddPainted(std::string(name), size, size, [name] { return DrawGameSprite(name); });
+    }
 }
 
 }  // namespace sb

@@ -16,7 +16,9 @@ inline constexpr std::array<std::string_view, 20> kGameSpriteNames = {
 
 // The named icon; an empty image (0 x 0) for a name not in kGameSpriteNames.
 SpriteImage DrawGameSprite(std::string_view name);
-// Adds every icon above, under its name.
+// Its width and height (icons are square) without drawing it; 0 for an unknown name.
+int GameSpriteSize(std::string_view name);
+// Adds every icon above, under its name; each is drawn the first time a renderer asks.
 void AddGameSprites(SpriteLibrary& library);
 
 }  // namespace sb

@@ -92,9 +92,11 @@ float MidiToHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.
 
 Bus::Bus(size_t samples, int sampleRate) : samples_(samples, 0.0f), rate_(sampleRate) {}
 
-Bus Bus::Seconds(float seconds, int sampleRate) {
-    return Bus(size_t(std::max(0.0f, seconds) * float(sampleRate) + 0.5f), sampleRate);
+size_t FramesFor(float seconds, int sampleRate) {
+    return size_t(std::max(0.0f, seconds) * float(sampleRate) + 0.5f);
 }
+
+Bus Bus::Seconds(float seconds, int sampleRate) { return Bus(FramesFor(seconds, sampleRate), sampleRate); }
 
 namespace {
 

@@ -40,6 +40,8 @@ struct Tone {
 };
 
 float MidiToHz(float midi);
+// Samples in `seconds` of sound (what Bus::Seconds holds).
+size_t FramesFor(float seconds, int sampleRate = kSampleRate);
 
 // A mono mixing bus.
 class Bus {
@@ -101,5 +103,9 @@ inline constexpr std::array<std::string_view, 11> kGameClipNames = {
 // The named clip; an empty clip for a name not in kGameClipNames.
 AudioClip SynthesizeGameClip(std::string_view name);
 std::vector<AudioClip> SynthesizeGameClips();
+// The same clips, rendered when an output first asks for their samples; their lengths are
+// known at once.
+AudioClip GameClipOnDemand(std::string_view name);
+std::vector<AudioClip> GameClipsOnDemand();
 
 }  // namespace sb

@@ -1,6 +1,47 @@
 #include "platform/audio_output.h"
 
+#include <atomic>
+#include <mutex>
+
 namespace sb {
+
+struct AudioClip::Pending {
+    size_t frames = 0;
+    Render render;
+    std::once_flag once;
+    std::vector<int16_t> samples;
+    std::atomic<bool> done{false};
+};
+
+AudioClip AudioClip::Rendered(std::string name, int sampleRate, size_t frames, Render render) {
+    AudioClip clip;
+    clip.name = std::move(name);
+    clip.sampleRate = sampleRate;
+    clip.pending_ = std::make_shared<Pending>();
+    clip.pending_->frames = frames;
+    clip.pending_->render = std::move(render);
+    return clip;
+}
+
+size_t AudioClip::Frames() const { return pending_ ? pending_->frames : samples.size(); }
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    if (!pending_) return samples;
+    Pending& p = *pending_;
+    std::call_once(p.once, [&p] {
+        p.samples = p.render ? p.render() : std::vector<int16_t>{};
+        // The length was promised before the samples existed; keep the promise.
+        p.samples.resize(p.frames);
+        p.render = nullptr;
+        p.done.store(true, std::memory_order_release);
+    });
+    return p.samples;
+}
+
+bool AudioClip::HasSamples() const {
+    if (!pending_) return true;
+    return pending_->done.load(std::memory_order_acquire);
+}
 
 VoiceId NullAudioOutput::CreateVoice() {
     for (size_t i = 0; i < voices_.size(); ++i)

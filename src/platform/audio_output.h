@@ -2,18 +2,36 @@
 // The sound device as the engine sees it: voices that play clips. The headless backend
 // keeps the state without making a sound; the desktop backend drives OpenAL.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace sb {
 
-// Mono 16-bit PCM, synthesised at start-up.
+// Mono 16-bit PCM: given whole, or rendered on demand. A rendered clip knows its length at
+// once and makes its samples the first time an output that makes sound asks for them, so a
+// silent run never pays for them.
 struct AudioClip {
+    using Render = std::function<std::vector<int16_t>()>;
+
     std::string name;
     int sampleRate = 22050;
-    std::vector<int16_t> samples;
-    float Seconds() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.0f; }
+    std::vector<int16_t> samples;  // a clip given whole
+
+    // A clip of `frames` samples that `render` makes when first asked (once, from any thread).
+    static AudioClip Rendered(std::string name, int sampleRate, size_t frames, Render render);
+
+    size_t Frames() const;
+    float Seconds() const { return sampleRate > 0 ? float(Frames()) / float(sampleRate) : 0.0f; }
+    // The samples, rendering them first if they are not made yet.
+    const std::vector<int16_t>& Samples() const;
+    // Whether the samples exist yet (always, for a clip given whole).
+    bool HasSamples() const;
+
+private:
+    struct Pending;
+    std::shared_ptr<Pending> pending_;  // shared by copies, so a clip renders once
 };
 
 using VoiceId = uint32_t;
@@ -30,6 +48,9 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetParams(VoiceId voice, float pitch, float volume, bool loop) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    // The clips the game will play, once they are all known: an output that makes sound may
+    // render them ahead, so the first play does not wait. Silent outputs leave them alone.
+    virtual void Prepare(const std::vector<AudioClip>& /*clips*/) {}
 };
 
 // Silent output that tracks what would be playing; `Advance` lets clips end in game time.

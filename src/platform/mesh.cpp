@@ -4,9 +4,25 @@
 
 namespace sb {
 
+namespace {
+
+// Indices that only count 0, 1, 2, ... say nothing a renderer does not assume without them.
+bool CountsUp(const std::vector<uint32_t>& indices, size_t vertexCount) {
+    if (indices.size() != vertexCount) return false;
+    for (size_t i = 0; i < indices.size(); ++i)
+        if (indices[i] != i) return false;
+    return true;
+}
+
+}  // namespace
+
 MeshId MeshLibrary::Add(MeshData mesh) {
     // Bounds a builder set on purpose (a skinned figure's posed extent) are kept.
     if (mesh.boundsMin == mesh.boundsMax) ComputeBounds(mesh);
+    // The library holds every mesh at once until a renderer takes them: no spare room.
+    if (CountsUp(mesh.indices, mesh.vertices.size())) std::vector<uint32_t>().swap(mesh.indices);
+    if (mesh.vertices.capacity() > mesh.vertices.size() + mesh.vertices.size() / 8) mesh.vertices.shrink_to_fit();
+    if (mesh.indices.capacity() > mesh.indices.size() + mesh.indices.size() / 8) mesh.indices.shrink_to_fit();
     meshes_.push_back(std::move(mesh));
     return static_cast<MeshId>(meshes_.size() - 1);
 }
@@ -15,6 +31,12 @@ MeshId MeshLibrary::Find(const std::string& name) const {
     for (size_t i = 0; i < meshes_.size(); ++i)
         if (meshes_[i].name == name) return static_cast<MeshId>(i);
     return kNoMesh;
+}
+
+void MeshLibrary::ReleaseGeometry(MeshId id) const {
+    if (id >= meshes_.size()) return;
+    std::vector<Vertex>().swap(meshes_[id].vertices);
+    std::vector<uint32_t>().swap(meshes_[id].indices);
 }
 
 void ComputeBounds(MeshData& mesh) {

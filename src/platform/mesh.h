@@ -28,6 +28,12 @@ struct MeshData {
     Vec3 boundsMin, boundsMax;  // local-space box around every vertex
 };
 
+// A mesh whose indices would only count 0, 1, 2 … keeps none: its corners are its vertices.
+inline size_t CornerCount(const MeshData& m) { return m.indices.empty() ? m.vertices.size() : m.indices.size(); }
+inline uint32_t CornerVertex(const MeshData& m, size_t corner) {
+    return m.indices.empty() ? uint32_t(corner) : m.indices[corner];
+}
+
 using MeshId = uint32_t;
 constexpr MeshId kNoMesh = 0xffffffffu;
 
@@ -39,9 +45,14 @@ public:
     const MeshData& Get(MeshId id) const { return meshes_[id]; }
     MeshId Find(const std::string& name) const;  // kNoMesh when absent
     size_t Count() const { return meshes_.size(); }
+    // Frees a mesh's vertices and indices once the only renderer that draws the library
+    // has uploaded them: the game itself reads only names and bounds, which stay.
+    void ReleaseGeometry(MeshId id) const;
 
 private:
-    std::vector<MeshData> meshes_;
+    // The geometry is a staging copy for the renderer, so releasing it is no change of
+    // the library's meaning.
+    mutable std::vector<MeshData> meshes_;
 };
 
 void ComputeBounds(MeshData& mesh);

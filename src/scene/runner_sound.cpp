@@ -16,7 +16,7 @@ constexpr float kEffectVolume = 0.8f;
 
 void RegisterRunnerClips(Engine& engine) {
     if (engine.FindClip(std::string(kGameClipNames[0]))) return;
-    for (AudioClip& clip : SynthesizeGameClips()) engine.clips().push_back(std::move(clip));
+    for (AudioClip& clip : GameClipsOnDemand()) engine.clips().push_back(std::move(clip));
 }
 
 GameObject& BuildSoundManager(Scene& scene) {

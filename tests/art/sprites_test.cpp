@@ -121,5 +121,42 @@ TEST(Sprites, LibraryGetsEveryIconByName) {
     }
 }
 
+// Icons in the library are painted when a renderer first asks: the size is there before,
+// the pixels after are the ones drawn directly.
+TEST(Sprites, LibraryPaintsEachIconOnFirstUseAsDrawn) {
+    SpriteLibrary lib;
+    AddGameSprites(lib);
+    for (std::string_view name : kGameSpriteNames) {
+        SCOPED_TRACE(std::string(name));
+        const SpriteId id = lib.Find(std::string(name));
+        const SpriteImage drawn = DrawGameSprite(name);
+        EXPECT_FALSE(lib.IsPainted(id));
+        EXPECT_EQ(lib.Peek(id).width, drawn.width);
+        EXPECT_EQ(lib.Peek(id).height, drawn.height);
+        EXPECT_TRUE(lib.Peek(id).rgba.empty());
+        EXPECT_FALSE(lib.IsPainted(id)) << "a size is known without painting";
+        EXPECT_TRUE(lib.Get(id).rgba == drawn.rgba);
+        EXPECT_TRUE(lib.IsPainted(id));
+    }
+}
+
+TEST(Sprites, PaintedSpriteThatMissesItsSizeHasNoPixels) {
+    SpriteLibrary lib;
+    int paints = 0;
+    const SpriteId fits = lib.AddPainted("fits", 2, 1, [&] {
+        ++paints;
+        return SpriteImage{"fits", 2, 1, std::vector<uint8_t>(8, 9)};
+    });
+    const SpriteId misses = lib.AddPainted("misses", 4, 4, [&] {
+        ++paints;
+        return SpriteImage{"misses", 3, 3, std::vector<uint8_t>(36, 9)};
+    });
+    EXPECT_EQ(lib.Get(fits).rgba.size(), 8u);
+    EXPECT_EQ(lib.Get(fits).rgba.size(), 8u);
+    EXPECT_TRUE(lib.Get(misses).rgba.empty());
+    EXPECT_EQ(lib.Get(misses).width, 4);
+    EXPECT_EQ(paints, 2);
+}
+
 }  // namespace
 }  // namespace sb

@@ -298,6 +298,60 @@ TEST_F(GameClips, WhistleIsShrillAndComesInTwoBlasts) {
 TEST(Synth, UnknownClipIsEmpty) {
     AudioClip c = SynthesizeGameClip("fanfare");
     EXPECT_TRUE(c.samples.empty());
+    AudioClip later = GameClipOnDemand("fanfare");
+    EXPECT_EQ(later.Frames(), 0u);
+    EXPECT_TRUE(later.Samples().empty());
+}
+
+// A clip on demand is the synthesised clip, only later: same length before it exists, same
+// samples once asked for.
+TEST_F(GameClips, OnDemandClipsMatchTheSynthesisedOnes) {
+    for (std::string_view name : kGameClipNames) {
+        SCOPED_TRACE(std::string(name));
+        const AudioClip& made = Clip(name);
+        AudioClip later = GameClipOnDemand(name);
+        EXPECT_EQ(later.name, made.name);
+        EXPECT_EQ(later.sampleRate, made.sampleRate);
+        EXPECT_FALSE(later.HasSamples());
+        EXPECT_EQ(later.Frames(), made.samples.size());
+        EXPECT_EQ(later.Seconds(), made.Seconds());
+        EXPECT_FALSE(later.HasSamples()) << "asking the length must not render";
+        EXPECT_TRUE(later.Samples() == made.samples);
+        EXPECT_TRUE(later.HasSamples());
+    }
+}
+
+TEST(ClipOnDemand, RendersOnceForEveryCopyAndKeepsItsLength) {
+    struct Case {
+        const char* what;
+        size_t promised, rendered;
+    };
+    const Case cases[] = {{"exact", 40, 40}, {"short render is padded with silence", 40, 25},
+                          {"long render is cut", 40, 90}, {"nothing rendered", 40, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int renders = 0;
+        AudioClip clip = AudioClip::Rendered("t", kRate, c.promised, [&] {
+            ++renders;
+            return std::vector<int16_t>(c.rendered, 7);
+        });
+        AudioClip copy = clip;
+        EXPECT_EQ(copy.Frames(), c.promised);
+        ASSERT_EQ(copy.Samples().size(), c.promised);
+        EXPECT_TRUE(clip.HasSamples());
+        EXPECT_EQ(clip.Samples().size(), c.promised);
+        EXPECT_EQ(renders, 1);
+        const size_t kept = std::min(c.promised, c.rendered);
+        EXPECT_EQ(std::count(clip.Samples().begin(), clip.Samples().end(), int16_t(7)), long(kept));
+    }
+}
+
+TEST(ClipOnDemand, AClipGivenWholeNeedsNoRendering) {
+    AudioClip clip;
+    clip.samples = {1, 2, 3};
+    EXPECT_TRUE(clip.HasSamples());
+    EXPECT_EQ(clip.Frames(), 3u);
+    EXPECT_EQ(&clip.Samples(), &clip.samples);
 }
 
 }  // namespace

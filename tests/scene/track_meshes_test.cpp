@@ -17,20 +17,21 @@ MeshLibrary Registered() {
     return library;
 }
 
-bool FacesDown(const MeshData& m, size_t t) { return m.vertices[m.indices[t]].normal.y < -0.999f; }
+bool FacesDown(const MeshData& m, size_t t) { return m.vertices[CornerVertex(m, t)].normal.y < -0.999f; }
 
 size_t SeenTriangles(const MeshData& m) {
     size_t n = 0;
-    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) n += !FacesDown(m, t);
+    for (size_t t = 0; t + 2 < CornerCount(m); t += 3) n += !FacesDown(m, t);
     return n;
 }
 
 // Whether an upward face covers (x, z), seen from above.
 bool GroundUnder(const MeshData& m, float x, float z) {
-    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        const Vertex& a = m.vertices[m.indices[t]];
+    for (size_t t = 0; t + 2 < CornerCount(m); t += 3) {
+        const Vertex& a = m.vertices[CornerVertex(m, t)];
         if (a.normal.y < 0.99f) continue;
-        const Vec3 p0 = a.position, p1 = m.vertices[m.indices[t + 1]].position, p2 = m.vertices[m.indices[t + 2]].position;
+        const Vec3 p0 = a.position, p1 = m.vertices[CornerVertex(m, t + 1)].position,
+                   p2 = m.vertices[CornerVertex(m, t + 2)].position;
         auto side = [&](Vec3 u, Vec3 v) { return (v.x - u.x) * (z - u.z) - (v.z - u.z) * (x - u.x); };
         const float s0 = side(p0, p1), s1 = side(p1, p2), s2 = side(p2, p0);
         if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
@@ -76,11 +77,11 @@ TEST(TrackMeshes, OnlyUndersidesAreLeftOut) {
     const MeshData& bed = library.Get(library.Find(track_mesh::kBed80));
     EXPECT_EQ(SeenTriangles(bed), SeenTriangles(built));
     const size_t sleepers = 3 * size_t(std::ceil(track::kChunkLength / 0.8f - 0.5f));
-    EXPECT_GE(built.indices.size() / 3 - bed.indices.size() / 3, sleepers * 2) << "each sleeper's bottom";
+    EXPECT_GE(CornerCount(built) / 3 - CornerCount(bed) / 3, sleepers * 2) << "each sleeper's bottom";
     const MeshData town = MakeTownScenery(track::kChunkLength, 37);
     const MeshData& registeredTown = library.Get(library.Find(track_mesh::kSceneryMap5));
     EXPECT_EQ(SeenTriangles(registeredTown), SeenTriangles(town));
-    EXPECT_LT(registeredTown.indices.size(), town.indices.size());
+    EXPECT_LT(CornerCount(registeredTown), CornerCount(town));
 }
 
 }  // namespace

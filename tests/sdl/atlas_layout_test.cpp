@@ -1,6 +1,7 @@
 // CPU side of the interface: sprite packing, font baking, text layout, UTF-8.
 #include <algorithm>
 
+#include "art/sprites.h"
 #include "platform/gl/font_atlas.h"
 #include "platform/gl/sprite_atlas.h"
 #include "platform/gl/ui_batch.h"
@@ -13,6 +14,61 @@ SpriteImage Solid(const std::string& name, int w, int h, std::array<uint8_t, 4> 
     SpriteImage s{name, w, h, {}};
     for (int i = 0; i < w * h; ++i) s.rgba.insert(s.rgba.end(), rgba.begin(), rgba.end());
     return s;
+}
+
+// The game's icons painted on first use pack into the atlas they made when drawn up front.
+TEST(SpriteAtlas, IconsPaintedOnDemandPackAsIconsDrawnUpFront) {
+    SpriteLibrary later, upFront;
+    AddGameSprites(later);
+    for (std::string_view name : kGameSpriteNames) upFront.Add(DrawGameSprite(name));
+    const SpriteAtlas a = BuildSpriteAtlas(later), b = BuildSpriteAtlas(upFront);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_TRUE(a.rgba == b.rgba);
+    ASSERT_EQ(a.regions.size(), b.regions.size());
+    for (size_t i = 0; i < a.regions.size(); ++i) {
+        EXPECT_EQ(a.regions[i].x, b.regions[i].x) << i;
+        EXPECT_EQ(a.regions[i].y, b.regions[i].y) << i;
+        EXPECT_EQ(a.regions[i].w, b.regions[i].w) << i;
+    }
+}
+
+TEST(FontMips, EachLevelIsTheRoundedMeanOfTheBlockItCovers) {
+    struct Case {
+        const char* what;
+        int width, height;
+        std::vector<uint8_t> in, out;
+    };
+    const Case cases[] = {
+        {"2x2 to one texel, rounded", 2, 2, {0, 255, 255, 255}, {191}},
+        {"4x2 to 2x1", 4, 2, {10, 20, 100, 100, 30, 40, 100, 101}, {25, 100}},
+        {"a row of one halves along its length only", 4, 1, {0, 4, 8, 8}, {2, 8}},
+        {"a column of one", 1, 4, {0, 0, 200, 100}, {0, 150}},
+        {"an odd side drops its last texel", 3, 2, {0, 100, 255, 0, 100, 255}, {50}},
+        {"one texel stays one", 1, 1, {77}, {77}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HalveTexels(c.in, c.width, c.height), c.out);
+    }
+}
+
+TEST(FontMips, TheChainOfTheRealAtlasEndsInOneTexelThatKeepsTheMeanCoverage) {
+    std::string error;
+    auto font = FontAtlas::LoadDefault(error);
+    ASSERT_TRUE(font) << error;
+    std::vector<uint8_t> level = font->Pixels();
+    int w = font->Width(), h = font->Height();
+    double mean = 0;
+    for (uint8_t v : level) mean += v;
+    mean /= double(level.size());
+    while (w > 1 || h > 1) {
+        level = HalveTexels(level, w, h);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        ASSERT_EQ(level.size(), size_t(w) * size_t(h));
+    }
+    EXPECT_NEAR(level[0], mean, 2.0);
 }
 
 TEST(SpriteAtlas, PacksEverySpriteWithoutOverlapAndPremultiplies) {

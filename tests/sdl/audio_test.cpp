@@ -47,6 +47,43 @@ TEST_F(AudioFixture, ClipPlaysToItsEndAndStops) {
     EXPECT_TRUE(StopsWithin(v, std::chrono::seconds(3)));
 }
 
+// Clips made on demand: a sound device renders them ahead once told about them, and one
+// played before that is rendered on the spot and plays for its promised length.
+AudioClip ToneOnDemand(float seconds, int* renders) {
+    const size_t frames = size_t(seconds * 22050.0f);
+    return AudioClip::Rendered("later", 22050, frames, [frames, renders] {
+        ++*renders;
+        return std::vector<int16_t>(frames, 6000);
+    });
+}
+
+TEST_F(AudioFixture, PreparedClipsAreRenderedAheadOnce) {
+    int renders = 0;
+    std::vector<AudioClip> clips = {ToneOnDemand(0.05f, &renders), ToneOnDemand(0.05f, &renders)};
+    audio->Prepare(clips);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((!clips[0].HasSamples() || !clips[1].HasSamples()) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(clips[0].HasSamples() && clips[1].HasSamples()) << "rendered without being played";
+    VoiceId v = audio->CreateVoice();
+    audio->Play(v, clips[0]);
+    EXPECT_TRUE(audio->IsPlaying(v));
+    EXPECT_TRUE(StopsWithin(v, std::chrono::seconds(3)));
+    EXPECT_EQ(renders, 2);
+}
+
+TEST_F(AudioFixture, AClipOnDemandPlayedFirstIsRenderedThenAndPlays) {
+    int renders = 0;
+    AudioClip clip = ToneOnDemand(0.05f, &renders);
+    VoiceId v = audio->CreateVoice();
+    audio->Play(v, clip);
+    EXPECT_TRUE(clip.HasSamples());
+    EXPECT_TRUE(audio->IsPlaying(v));
+    EXPECT_TRUE(StopsWithin(v, std::chrono::seconds(3)));
+    audio->Play(v, clip);
+    EXPECT_EQ(renders, 1);
+}
+
 TEST_F(AudioFixture, LoopingVoiceKeepsPlayingUntilStopped) {
     AudioClip clip = Tone(0.03f);
     VoiceId v = audio->CreateVoice();

@@ -150,4 +150,36 @@ TEST(GameScreenshot, AScriptPlaysBeforeThePicture) {
     fs::remove_all(dir);
 }
 
+// The start-up line is for measurements: printed once, on the first presented frame, and
+// only when asked for through the environment.
+TEST(GameScreenshot, StartupLineOnlyWhenAskedAndOnlyOnce) {
+    const char* bin = std::getenv("SB_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    fs::path dir = fs::temp_directory_path() / ("switchback-trace-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    struct Case {
+        const char* env;
+        int lines;
+    };
+    for (const Case& c : {Case{"SWITCHBACK_STARTUP_TRACE=1 ", 1}, Case{"SWITCHBACK_STARTUP_TRACE=0 ", 0}, Case{"", 0}}) {
+        SCOPED_TRACE(c.env);
+        const fs::path log = dir / "stderr.txt";
+        const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 ") + c.env + "'" +
+                                (fs::path(bin) / "src" / "switchback").string() + "' --store '" +
+                                (dir / "progress.db").string() + "' --after 0.3 --screenshot '" +
+                                (dir / "shot.png").string() + "' >/dev/null 2>'" + log.string() + "'";
+        const int st = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << cmd;
+        std::ifstream in(log);
+        int lines = 0;
+        for (std::string line; std::getline(in, line);)
+            if (line.find("first frame presented") != std::string::npos) {
+                ++lines;
+                EXPECT_NE(line.find(" ms after start-up began"), std::string::npos) << line;
+            }
+        EXPECT_EQ(lines, c.lines);
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace

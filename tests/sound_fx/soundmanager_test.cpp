@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/synth.h"
 #include "economy/managerdata.h"
 #include "game_support/game_fixture.h"
 #include "game_support/recording_audio.h"
@@ -85,7 +86,7 @@ TEST_F(SoundSlots, SlotsAreFoundByNameAndHoldTheirClips) {
         ASSERT_NE(s, nullptr) << (*slot)->name;
         ASSERT_NE(s->clip, nullptr) << (*slot)->name;
         EXPECT_EQ(s->clip->name, (*slot)->name);
-        EXPECT_FALSE(s->clip->samples.empty()) << (*slot)->name;
+        EXPECT_FALSE(s->clip->Samples().empty()) << (*slot)->name;
     }
     EXPECT_TRUE(sound().backgrod->GetComponent<AudioSource>()->loop);
 }
@@ -125,6 +126,58 @@ TEST_F(SoundSlots, ResumeFromPauseWithSoundOffLeavesTheMusicPaused) {
     managerdata::manager->savesetting(1);
     sound().Continued();
     EXPECT_TRUE(source("backgroud").isPlaying());
+}
+
+// Headless, nothing makes a sound: the clips are never rendered, yet every sound plays for
+// its clip's own length, as it did when the clips were made at start-up.
+class SilentRun : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        ResetSharedRunState();
+        StartGame();
+        RunFrames(1);
+        managerdata::manager->savesetting(1);
+    }
+};
+
+TEST_F(SilentRun, SoundsPlayForTheirLengthWithoutBeingRendered) {
+    struct Case {
+        const char* child;
+        void (Soundmanager::*play)();
+    };
+    const Case cases[] = {{"police", &Soundmanager::PlayPoliceSound},
+                          {"Uiclick", &Soundmanager::OpenSoundClic},
+                          {"newhighscore", &Soundmanager::PlaynewHighscore}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.child);
+        AudioSource& slot = *Soundmanager::soundmanager->gameObject().FindChild(c.child)->GetComponent<AudioSource>();
+        const float seconds = SynthesizeGameClip(c.child).Seconds();
+        ASSERT_GT(seconds, 0);
+        (*Soundmanager::soundmanager.*c.play)();
+        RunSeconds(seconds - 0.05f);
+        EXPECT_TRUE(slot.isPlaying()) << "still playing just before its end";
+        RunSeconds(0.1f);
+        EXPECT_FALSE(slot.isPlaying()) << "done just after";
+        EXPECT_FALSE(slot.clip->HasSamples());
+    }
+}
+
+TEST_F(SilentRun, ARunRendersNoClipAndPaintsNoIcon) {
+    RunSeconds(6);
+    ASSERT_TRUE(Press("btnplay"));
+    for (const char* way : {"left", "up", "right", "down"}) {
+        Swipe(way);
+        RunSeconds(2);
+    }
+    ASSERT_FALSE(engine().clips().empty());
+    for (const AudioClip& clip : engine().clips()) {
+        EXPECT_GT(clip.Frames(), 0u) << clip.name;
+        EXPECT_FALSE(clip.HasSamples()) << clip.name;
+    }
+    ASSERT_GT(engine().sprites().Count(), 1u);
+    for (size_t id = 1; id < engine().sprites().Count(); ++id)
+        EXPECT_FALSE(engine().sprites().IsPainted(SpriteId(id))) << engine().sprites().Peek(SpriteId(id)).name;
 }
 
 TEST(CoinPitch, ClimbsFiftyFiveStepsThenStartsOver) {

@@ -1,5 +1,6 @@
 #include "platform/gl/font_atlas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -150,6 +151,23 @@ std::unique_ptr<FontAtlas> FontAtlas::LoadFiles(const std::string& regularPath, 
 
 const FontFace& FontAtlas::FaceFor(float pixelSize) const {
     return hasBold_ && pixelSize >= kBoldFromPixels ? bold_ : regular_;
+}
+
+std::vector<uint8_t> HalveTexels(const std::vector<uint8_t>& pixels, int width, int height) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<uint8_t> out(size_t(w) * size_t(h));
+    if (width <= 0 || height <= 0 || pixels.size() < size_t(width) * size_t(height)) return out;
+    auto at = [&](int x, int y) {
+        return unsigned(pixels[size_t(std::min(y, height - 1)) * size_t(width) + size_t(std::min(x, width - 1))]);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = width > 1 ? x * 2 : 0, sy = height > 1 ? y * 2 : 0;
+            const int dx = width > 1 ? 1 : 0, dy = height > 1 ? 1 : 0;
+            const unsigned sum = at(sx, sy) + at(sx + dx, sy) + at(sx, sy + dy) + at(sx + dx, sy + dy);
+            out[size_t(y) * size_t(w) + size_t(x)] = uint8_t((sum + 2) / 4);
+        }
+    return out;
 }
 
 std::vector<uint32_t> DecodeUtf8(std::string_view text) {

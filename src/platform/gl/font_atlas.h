@@ -49,6 +49,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }  // one byte per texel, rows from the top
+    // Frees the pixels once they are uploaded; glyphs and sizes stay.
+    void ReleasePixels() { std::vector<uint8_t>().swap(pixels_); }
 
 private:
     int width_ = 0, height_ = 0;
@@ -56,6 +58,11 @@ private:
     FontFace regular_, bold_;
     bool hasBold_ = false;
 };
+
+// The next smaller mip level of a one-byte-a-texel image, as the GL would make it: each
+// texel the rounded mean of the 2x2 block it covers (a side of one texel stays one). Made
+// on the CPU because a software GL takes far longer to generate mipmaps itself.
+std::vector<uint8_t> HalveTexels(const std::vector<uint8_t>& pixels, int width, int height);
 
 // Decodes UTF-8, turning malformed bytes into U+FFFD.
 std::vector<uint32_t> DecodeUtf8(std::string_view text);

@@ -160,6 +160,7 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
         std::vector<GpuVertex> verts;
         verts.reserve(data.vertices.size());
         std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> seen;
+        seen.reserve(data.vertices.size());
         std::vector<uint32_t> remap(data.vertices.size(), 0xffffffffu);
         for (uint32_t& index : indices) {
             if (remap[index] == 0xffffffffu) {
@@ -210,16 +211,36 @@ SceneRenderer::GpuMesh SceneRenderer::UploadPiece(const MeshData& data) {
     return gpu;
 }
 
-void SceneRenderer::UploadNewMeshes(const MeshLibrary& library) {
-    while (meshes_.size() < library.Count()) {
-        const MeshData& data = library.Get(MeshId(meshes_.size()));
-        MeshPieces range{uint32_t(pieces_.size()), 0};
-        std::vector<MeshData> split = SplitIntoPieces(data);
-        if (split.empty()) pieces_.push_back(UploadPiece(data));
-        for (const MeshData& piece : split) pieces_.push_back(UploadPiece(piece));
-        range.count = uint32_t(pieces_.size()) - range.first;
-        meshes_.push_back(range);
+// Uploads one mesh as its pieces (each with its coarse level); returns its triangle count.
+size_t SceneRenderer::Upload(const MeshLibrary& library, MeshId id) {
+    const MeshData& data = library.Get(id);
+    MeshPieces& range = meshes_[id];
+    range.first = uint32_t(pieces_.size());
+    std::vector<MeshData> split = SplitIntoPieces(data);
+    if (split.empty()) pieces_.push_back(UploadPiece(data));
+    for (const MeshData& piece : split) pieces_.push_back(UploadPiece(piece));
+    range.count = uint32_t(pieces_.size()) - range.first;
+    range.uploaded = true;
+    const size_t triangles = CornerCount(data) / 3;
+    if (releaseUploaded_) library.ReleaseGeometry(id);
+    return triangles;
+}
+
+// The meshes this frame draws are uploaded before it is drawn, the rest a share a frame, so
+// the first frame waits only for what it shows.
+void SceneRenderer::UploadNewMeshes(const MeshLibrary& library, const RenderFrame& frame) {
+    if (meshes_.size() < library.Count()) meshes_.resize(library.Count());
+    for (const DrawItem& item : frame.items)
+        if (item.mesh < meshes_.size() && !meshes_[item.mesh].uploaded) Upload(library, item.mesh);
+    // Nothing ahead on the very first frame: it is the one the player waits for.
+    if (!drawnBefore_) {
+        drawnBefore_ = true;
+        return;
     }
+    constexpr size_t kAheadTrianglesPerFrame = 12000;
+    size_t ahead = 0;
+    for (; nextUpload_ < meshes_.size() && ahead < kAheadTrianglesPerFrame; ++nextUpload_)
+        if (!meshes_[nextUpload_].uploaded) ahead += Upload(library, MeshId(nextUpload_));
 }
 
 void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewProj, int height,
@@ -420,7 +441,7 @@ void SceneRenderer::DrawSky(const RenderFrame& frame, const Mat4& viewProj, Rend
 
 void SceneRenderer::Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height,
                          RenderStats& stats) {
-    UploadNewMeshes(meshes);
+    UploadNewMeshes(meshes, frame);
     glViewport(0, 0, width, height);
     const Color& h = frame.environment.skyHorizon;
     glClearColor(h.r, h.g, h.b, 1.0f);

@@ -19,6 +19,11 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init(GlslDialect dialect, std::string& error);
+    // Lets the renderer empty the library's vertex copies once it has uploaded them (for a
+    // library that no other renderer draws).
+    void SetReleaseUploadedMeshes(bool release) { releaseUploaded_ = release; }
+    // Every mesh of the library seen last frame is on the GPU.
+    bool UploadedAll() const { return nextUpload_ >= meshes_.size(); }
     void Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height, RenderStats& stats);
 
 private:
@@ -36,6 +41,7 @@ private:
     };
     struct MeshPieces {
         uint32_t first = 0, count = 0;  // in pieces_
+        bool uploaded = false;
     };
     struct Visible {
         uint64_t group;  // piece, level of detail, mirrored, translucent
@@ -49,7 +55,8 @@ private:
 
     static GpuGeometry UploadGeometry(const MeshData& data);
     static GpuMesh UploadPiece(const MeshData& data);
-    void UploadNewMeshes(const MeshLibrary& meshes);
+    void UploadNewMeshes(const MeshLibrary& meshes, const RenderFrame& frame);
+    size_t Upload(const MeshLibrary& meshes, MeshId id);
     void DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass, RenderStats& stats);
     void DrawShadows(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void DrawSky(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
@@ -57,6 +64,9 @@ private:
 
     std::vector<MeshPieces> meshes_;  // by MeshId
     std::vector<GpuMesh> pieces_;
+    size_t nextUpload_ = 0;  // the meshes no frame has drawn yet go up a few a frame, in id order
+    bool releaseUploaded_ = false;
+    bool drawnBefore_ = false;
     GLuint meshProgram_ = 0, skyProgram_ = 0, shadowProgram_ = 0;
     GLuint shadowVao_ = 0, emptyVao_ = 0;
     GLuint instanceBuffer_ = 0;  // this frame's, from instances_

@@ -1,6 +1,8 @@
 #include "platform/gl/ui_renderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/gl/gl_program.h"
@@ -43,7 +45,16 @@ bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
     if (font_) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_->Width(), font_->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                      font_->Pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The smaller levels down to one texel, made here rather than by glGenerateMipmap.
+        std::vector<uint8_t> level = font_->Pixels();
+        int w = font_->Width(), h = font_->Height();
+        for (GLint mip = 1; w > 1 || h > 1; ++mip) {
+            level = HalveTexels(level, w, h);
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+            glTexImage2D(GL_TEXTURE_2D, mip, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        }
+        font_->ReleasePixels();  // the texture holds them now
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glUniform2f(fontTexel_, 1.0f / float(font_->Width()), 1.0f / float(font_->Height()));
     } else {
@@ -71,6 +82,7 @@ void UiRenderer::RefreshSprites(const SpriteLibrary& sprites) {
     glBindTexture(GL_TEXTURE_2D, spriteTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.width, atlas_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  atlas_.rgba.data());
+    std::vector<uint8_t>().swap(atlas_.rgba);  // drawing needs only the regions
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

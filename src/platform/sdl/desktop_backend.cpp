@@ -1,9 +1,11 @@
 #include "platform/sdl/desktop_backend.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/log.h"
@@ -34,9 +36,13 @@ struct DesktopBackend::Impl {
     bool mainPressed = false;
     bool focused = true, minimised = false, paused = false;
     bool renderedSinceSwap = false;
+    bool trimmed = false;  // the heap was handed back once the start-up copies were freed
     Uint64 lastSwap = 0;
     Uint64 lastPoll = 0;  // 0 until the first Poll
     std::unique_ptr<AudioOutput> audio;
+    // Start-up marks for SWITCHBACK_STARTUP_TRACE: asked, window and context, renderers,
+    // first draw begun; 0 once the line is printed (or when nobody asked).
+    Uint64 traceStart = 0, traceContext = 0, traceRenderers = 0, traceDraw = 0;
 
     ~Impl() {
         if (context) SDL_GL_MakeCurrent(window, context);
@@ -46,6 +52,19 @@ struct DesktopBackend::Impl {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // One line on the first presented frame, for start-up measurements; the clock starts
+    // when the backend is asked for, so the process's own loading comes before it.
+    void ReportStartup(Uint64 presented) {
+        const double ms = 1000.0 / double(SDL_GetPerformanceFrequency());
+        auto span = [&](Uint64 from, Uint64 to) { return double(to - from) * ms; };
+        std::fprintf(stderr,
+                     "switchback: first frame presented %.1f ms after start-up began (window and GL context "
+                     "%.1f, renderers %.1f, game %.1f, first draw and swap %.1f)\n",
+                     span(traceStart, presented), span(traceStart, traceContext), span(traceContext, traceRenderers),
+                     span(traceRenderers, traceDraw), span(traceDraw, presented));
+        traceStart = 0;
     }
 
     // Another window's context may have been made current since (tests open several).
@@ -167,6 +186,7 @@ DesktopBackend::DesktopBackend(std::unique_ptr<Impl> impl) : impl_(std::move(imp
 DesktopBackend::~DesktopBackend() = default;
 
 std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& options, std::string& error) {
+    const Uint64 start = SDL_GetPerformanceCounter();
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -177,6 +197,8 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    if (const char* trace = SDL_getenv("SWITCHBACK_STARTUP_TRACE"); trace && *trace && SDL_strcmp(trace, "0") != 0)
+        impl->traceStart = start;
     // Without a display SDL falls back to its invisible drivers; a window nobody sees is
     // no desktop game, so those count only when asked for through SDL_VIDEODRIVER.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -187,7 +209,14 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
                 "' driver); run it on a desktop, under xvfb-run, or with --headless";
         return nullptr;
     }
+    if (options.onDisplay) {
+        // One heap for every thread: what the work started here frees (the meshes' copies,
+        // once uploaded) then serves the driver's own allocations instead of lying idle.
+        mallopt(M_ARENA_MAX, 1);
+        options.onDisplay();
+    }
     impl->options = options;
+    impl->options.onDisplay = nullptr;
     if (impl->options.width <= 0 || impl->options.height <= 0) {
         impl->options.width = 540;
         impl->options.height = 960;
@@ -209,13 +238,16 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
         error = "the GL driver lacks " + std::string(missing);
         return nullptr;
     }
+    if (impl->traceStart) impl->traceContext = SDL_GetPerformanceCounter();
     GlslDialect dialect = impl->api == GraphicsApi::Gles30 ? GlslDialect::Es300 : GlslDialect::Core330;
     impl->scene = std::make_unique<SceneRenderer>();
     if (!impl->scene->Init(dialect, error)) return nullptr;
+    impl->scene->SetReleaseUploadedMeshes(options.releaseUploadedMeshes);
     impl->ui = std::make_unique<UiRenderer>();
     if (!impl->ui->Init(dialect, error)) return nullptr;
     impl->smooth = std::make_unique<MultisampleTarget>();
     impl->lastSwap = SDL_GetPerformanceCounter();
+    if (impl->traceStart) impl->traceRenderers = impl->lastSwap;
     auto backend = std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
     const ScreenSize size = backend->DrawableSize();
     backend->impl_->smooth->Prepare(size.width, size.height, options.multisamples);
@@ -294,6 +326,12 @@ void DesktopBackend::Poll(PortInput& in) {
 void DesktopBackend::Present(const RenderFrame& frame, const MeshLibrary& meshes, const SpriteLibrary& sprites) {
     Render(frame, meshes, sprites);
     SwapAndPace();
+    Impl& m = *impl_;
+    if (m.options.releaseUploadedMeshes && !m.trimmed && m.scene->UploadedAll()) {
+        // The meshes' copies were freed in the middle of the heap; give those pages back.
+        malloc_trim(0);
+        m.trimmed = true;
+    }
 }
 
 AudioOutput* DesktopBackend::audio() {
@@ -301,9 +339,11 @@ AudioOutput* DesktopBackend::audio() {
     return impl_->audio.get();
 }
 
+std::string DesktopBackend::saveFolder() const { return DesktopSaveFolder(); }
+
 // Only where no data home is known: the save file lives in the data home, and SDL makes the
 // folder it names (the old place, which adopting the file empties).
-std::string DesktopBackend::saveFolder() const {
+std::string DesktopSaveFolder() {
     if (!OldDefaultStorePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")).empty()) return "";
     char* p = SDL_GetPrefPath("switchback", "switchback");
     if (!p) return "";
@@ -326,6 +366,7 @@ void DesktopBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes,
     m.stats = {};
     ScreenSize size = DrawableSize();
     if (size.width <= 0 || size.height <= 0) return;
+    if (m.traceStart && !m.traceDraw) m.traceDraw = SDL_GetPerformanceCounter();
     const bool smooth = m.smooth->Prepare(size.width, size.height, m.options.multisamples);
     if (smooth) m.smooth->Bind();
     m.scene->Draw(frame, meshes, size.width, size.height, m.stats);
@@ -377,6 +418,7 @@ void DesktopBackend::SwapAndPace() {
     m.renderedSinceSwap = false;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
+    if (m.traceStart && m.traceDraw) m.ReportStartup(now);
     if (m.options.targetFps > 0) {
         const Uint64 period = freq / Uint64(m.options.targetFps);
         Uint64 due = m.lastSwap + period;

@@ -3,6 +3,7 @@
 // pointer input, a renderer for RenderFrames, PNG screenshots, and OpenAL sound: the
 // desktop's Port. Nothing here knows about game objects: the engine hands over plain frame data.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,12 @@ struct DesktopOptions {
     int targetFps = 60;       // SwapAndPace sleeps toward this; 0 leaves the pace to vsync alone
     bool forceGles = false;   // ask for GLES 3.0 straight away instead of trying 3.3 core first
     int multisamples = 4;     // per pixel for smooth edges, as far as the GL goes; 0 draws without
+    // The meshes it draws come from one library no other window draws: their vertex copies
+    // are freed once uploaded.
+    bool releaseUploadedMeshes = false;
+    // Called once the display answers, before the window and its GL context are made (the
+    // slow part): work that needs no window can start on another thread meanwhile.
+    std::function<void()> onDisplay;
     std::string title = "Switchback";
 };
 
@@ -94,6 +101,9 @@ private:
     explicit DesktopBackend(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
+
+// The folder DesktopBackend::saveFolder names, without a backend (any thread).
+std::string DesktopSaveFolder();
 
 // OpenAL when a device opens; otherwise one log line and a silent NullAudioOutput.
 std::unique_ptr<AudioOutput> CreateDesktopAudioOrSilent();

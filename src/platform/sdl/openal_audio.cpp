@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <unordered_map>
 
 #ifndef __EMSCRIPTEN__
@@ -30,8 +31,10 @@ struct OpenALAudioOutput::Impl {
     };
     std::vector<Voice> voices;
     std::unordered_map<const AudioClip*, ClipBuffer> buffers;
+    std::thread renderer;  // makes the clips' samples ahead of their first play
 
     ~Impl() {
+        if (renderer.joinable()) renderer.join();
         for (Voice& v : voices)
             if (v.source) {
                 alSourceStop(v.source);
@@ -58,20 +61,21 @@ struct OpenALAudioOutput::Impl {
     }
 
     ALuint BufferFor(const AudioClip& clip) {
+        const std::vector<int16_t>& samples = clip.Samples();  // waits for the renderer if it is on it
         auto it = buffers.find(&clip);
         if (it != buffers.end()) {
             const ClipBuffer& b = it->second;
-            if (b.samples == clip.samples.data() && b.count == clip.samples.size() && b.rate == clip.sampleRate)
+            if (b.samples == samples.data() && b.count == samples.size() && b.rate == clip.sampleRate)
                 return b.buffer;
             Detach(b.buffer);
             alDeleteBuffers(1, &b.buffer);
             buffers.erase(it);
         }
-        if (clip.samples.empty() || clip.sampleRate <= 0) return 0;
-        ClipBuffer b{0, clip.samples.data(), clip.samples.size(), clip.sampleRate};
+        if (samples.empty() || clip.sampleRate <= 0) return 0;
+        ClipBuffer b{0, samples.data(), samples.size(), clip.sampleRate};
         alGetError();
         alGenBuffers(1, &b.buffer);
-        alBufferData(b.buffer, AL_FORMAT_MONO16, clip.samples.data(), ALsizei(clip.samples.size() * sizeof(int16_t)),
+        alBufferData(b.buffer, AL_FORMAT_MONO16, samples.data(), ALsizei(samples.size() * sizeof(int16_t)),
                      clip.sampleRate);
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &b.buffer);
@@ -168,6 +172,18 @@ void OpenALAudioOutput::Play(VoiceId voice, const AudioClip& clip) {
     ALuint buffer = impl_->BufferFor(clip);
     alSourcei(s, AL_BUFFER, ALint(buffer));
     if (buffer) alSourcePlay(s);
+}
+
+void OpenALAudioOutput::Prepare(const std::vector<AudioClip>& clips) {
+#ifdef __EMSCRIPTEN__
+    (void)clips;  // no threads in the page: each clip renders on its first play
+#else
+    if (impl_->renderer.joinable()) impl_->renderer.join();
+    // Copies share each clip's samples, so the game's own clips are the ones made.
+    impl_->renderer = std::thread([todo = clips] {
+        for (const AudioClip& clip : todo) clip.Samples();
+    });
+#endif
 }
 
 void OpenALAudioOutput::Pause(VoiceId voice) {

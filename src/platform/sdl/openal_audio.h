@@ -8,7 +8,7 @@
 namespace sb {
 
 // One AL source per voice, one AL buffer per clip (uploaded the
-// first time the clip plays). Use one per process: the AL context is made current globally.
+// first time the clip plays; clips on demand are rendered ahead on a thread of their own). Use one per process: the AL context is made current globally.
 class OpenALAudioOutput final : public AudioOutput {
 public:
     // Opens the default device, or the named one. Null with a reason when there is none.
@@ -23,6 +23,7 @@ public:
     void Stop(VoiceId voice) override;
     void SetParams(VoiceId voice, float pitch, float volume, bool loop) override;
     bool IsPlaying(VoiceId voice) const override;
+    void Prepare(const std::vector<AudioClip>& clips) override;
 
     struct Impl;
 

@@ -153,6 +153,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(const char* canvas, std::string s
     impl->FitCanvas();
     impl->scene = std::make_unique<SceneRenderer>();
     if (!impl->scene->Init(GlslDialect::Es300, error)) return nullptr;
+    impl->scene->SetReleaseUploadedMeshes(true);  // the page draws the game's one library
     impl->ui = std::make_unique<UiRenderer>();
     if (!impl->ui->Init(GlslDialect::Es300, error)) return nullptr;
 
