@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -166,9 +165,9 @@ TEST_F(Cli, AFileSizeLimitStopsSavesButNotTheGame) {
     ASSERT_EQ(after.status, 0) << after.out;
     EXPECT_NE(after.out.find("\"key\":9"), std::string::npos) << after.out;
     // Saves that fitted landed whole: the coins on disk are one of the values stored.
-    std::smatch coin;
-    ASSERT_TRUE(std::regex_search(after.out, coin, std::regex("\"coin\":([0-9]+)"))) << after.out;
-    const int saved = std::stoi(coin[1]);
+    const size_t coin = after.out.find("\"coin\":");
+    ASSERT_NE(coin, std::string::npos) << after.out;
+    const int saved = std::atoi(after.out.c_str() + coin + 7);
     EXPECT_TRUE(saved % 1000 == 0 && saved >= 1000 && saved <= 40000) << saved;
 }
 
