@@ -14,8 +14,8 @@ public:
     MultisampleTarget& operator=(const MultisampleTarget&) = delete;
 
     // Sizes the buffer to `width` x `height` with up to `samples` a pixel (the GL's most at
-    // most); with fewer than two asked or possible it is a plain single-sampled buffer, as
-    // the window has no depth buffer of its own. False only for a GL that cannot make the
+    // most); where the GL offers fewer than two it is a plain single-sampled buffer, as the
+    // window then has no depth buffer of its own. False only for a GL that cannot make the
     // buffer at all (asked once per size, not every frame); the frame then goes straight
     // to the window.
     bool Prepare(int width, int height, int samples);
