@@ -42,9 +42,9 @@ Corner Key(const Vertex& v) { return {v.position.x, v.position.y, v.position.z, 
 // Every triangle as its corners in order (rotated to start at the smallest, so the winding counts).
 std::map<Triangle, int> Triangles(const MeshData& m) {
     std::map<Triangle, int> out;
-    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        Corner a = Key(m.vertices[m.indices[t]]), b = Key(m.vertices[m.indices[t + 1]]),
-               c = Key(m.vertices[m.indices[t + 2]]);
+    for (size_t t = 0; t + 2 < CornerCount(m); t += 3) {
+        Corner a = Key(m.vertices[CornerVertex(m, t)]), b = Key(m.vertices[CornerVertex(m, t + 1)]),
+               c = Key(m.vertices[CornerVertex(m, t + 2)]);
         if (b < a && b < c) std::tie(a, b, c) = std::make_tuple(b, c, a);
         else if (c < a && c < b) std::tie(a, b, c) = std::make_tuple(c, a, b);
         ++out[{a, b, c}];
@@ -56,14 +56,29 @@ bool Inside(Vec3 p, Vec3 lo, Vec3 hi) {
     return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
 }
 
+// The same street with its corners written out one by one, as the mesh library keeps it.
+MeshData WithoutIndices(const MeshData& m) {
+    MeshData out;
+    out.name = m.name;
+    for (uint32_t i : m.indices) out.vertices.push_back(m.vertices[i]);
+    ComputeBounds(out);
+    return out;
+}
+
 TEST(MeshPieces, EveryTriangleLandsInExactlyOnePieceAsItWas) {
-    const MeshData street = Street(80);
-    std::vector<MeshData> pieces = SplitIntoPieces(street, 12);
-    ASSERT_GT(pieces.size(), 10u);
-    std::map<Triangle, int> together;
-    for (const MeshData& piece : pieces)
-        for (auto& [triangle, count] : Triangles(piece)) together[triangle] += count;
-    EXPECT_EQ(together, Triangles(street)) << "a gap or a copy between the pieces";
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "indexed" : "corners only");
+        const MeshData street = indexed ? Street(80) : WithoutIndices(Street(80));
+        std::vector<MeshData> pieces = SplitIntoPieces(street, 12);
+        ASSERT_GT(pieces.size(), 10u);
+        std::map<Triangle, int> together;
+        for (const MeshData& piece : pieces) {
+            // A mesh without indices gives pieces without: nothing to upload that only counts.
+            EXPECT_EQ(piece.indices.empty(), !indexed);
+            for (auto& [triangle, count] : Triangles(piece)) together[triangle] += count;
+        }
+        EXPECT_EQ(together, Triangles(street)) << "a gap or a copy between the pieces";
+    }
 }
 
 TEST(MeshPieces, PiecesAreBoundedAndOnlyLongTrianglesSpanMore) {

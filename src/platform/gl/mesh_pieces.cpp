@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace sb {
 
@@ -18,17 +19,19 @@ std::vector<MeshData> SplitIntoPieces(const MeshData& mesh, float cellSize) {
     for (const Vertex& v : mesh.vertices)
         if (v.bone != 0) return pieces;
 
-    std::vector<uint32_t> source = mesh.indices;
-    if (source.empty())
-        for (uint32_t i = 0; i < vertexCount; ++i) source.push_back(i);
+    // Corners are vertices when the mesh keeps no indices; its pieces then keep none either.
+    const bool indexed = !mesh.indices.empty();
+    const size_t cornerCount = CornerCount(mesh);
 
     using Cell = std::tuple<int, int, int>;
     const Cell kLong{std::numeric_limits<int>::max(), 0, 0};
     // Ordered by cell, so the same mesh always comes out in the same pieces.
     std::map<Cell, MeshData> cells;
-    std::map<Cell, std::vector<uint32_t>> remaps;
-    for (size_t t = 0; t + 2 < source.size(); t += 3) {
-        const uint32_t corner[3] = {source[t], source[t + 1], source[t + 2]};
+    // Per piece, only the vertices it uses: a full-size table per cell would hold the
+    // whole mesh many times over while a town is cut up.
+    std::map<Cell, std::unordered_map<uint32_t, uint32_t>> remaps;
+    for (size_t t = 0; t + 2 < cornerCount; t += 3) {
+        const uint32_t corner[3] = {CornerVertex(mesh, t), CornerVertex(mesh, t + 1), CornerVertex(mesh, t + 2)};
         if (corner[0] >= vertexCount || corner[1] >= vertexCount || corner[2] >= vertexCount) continue;
         Vec3 lo = mesh.vertices[corner[0]].position, hi = lo;
         for (uint32_t c : corner) {
@@ -45,20 +48,24 @@ std::vector<MeshData> SplitIntoPieces(const MeshData& mesh, float cellSize) {
             cell = {at(0), at(1), at(2)};
         }
         MeshData& piece = cells[cell];
-        std::vector<uint32_t>& remap = remaps[cell];
-        if (remap.empty()) remap.assign(vertexCount, 0xffffffffu);
+        if (!indexed) {
+            for (uint32_t c : corner) piece.vertices.push_back(mesh.vertices[c]);
+            continue;
+        }
+        std::unordered_map<uint32_t, uint32_t>& remap = remaps[cell];
         for (uint32_t c : corner) {
-            if (remap[c] == 0xffffffffu) {
-                remap[c] = uint32_t(piece.vertices.size());
-                piece.vertices.push_back(mesh.vertices[c]);
-            }
-            piece.indices.push_back(remap[c]);
+            auto [it, added] = remap.emplace(c, uint32_t(piece.vertices.size()));
+            if (added) piece.vertices.push_back(mesh.vertices[c]);
+            piece.indices.push_back(it->second);
         }
     }
+    remaps.clear();
     pieces.reserve(cells.size());
     for (auto& [cell, piece] : cells) {
         piece.name = mesh.name + ".piece" + std::to_string(pieces.size());
         ComputeBounds(piece);
+        piece.vertices.shrink_to_fit();
+        piece.indices.shrink_to_fit();
         pieces.push_back(std::move(piece));
     }
     return pieces;

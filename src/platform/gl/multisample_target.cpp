@@ -14,23 +14,27 @@ void MultisampleTarget::Release() {
         if (*buffer) glDeleteRenderbuffers(1, buffer);
     framebuffer_ = color_ = depth_ = 0;
     samples_ = 0;
+    ready_ = false;
 }
 
 bool MultisampleTarget::Prepare(int width, int height, int samples) {
-    if (width == width_ && height == height_ && samples == asked_) return samples_ > 0;
+    if (width == width_ && height == height_ && samples == asked_) return ready_;
     Release();
     width_ = width;
     height_ = height;
     asked_ = samples;
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    const int n = std::min(samples, int(most));
-    if (n < 2 || width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0) return false;
+    // Without several samples the frame still draws here, single-sampled: the window is
+    // made without a depth buffer of its own, since this one serves every frame.
+    const int n = std::min(samples, int(most)) >= 2 ? std::min(samples, int(most)) : 0;
     // The window's buffer may lack alpha, and a GLES resolve needs the formats to match:
     // each colour format is tried with a resolve, and kept when the GL takes it.
     for (GLenum format : {GLenum(GL_RGBA8), GLenum(GL_RGB8)}) {
         if (Build(format, n) && ResolveWorks()) {
             samples_ = n;
+            ready_ = true;
             return true;
         }
         Release();

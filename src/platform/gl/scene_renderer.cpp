@@ -184,8 +184,16 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(GpuVertex)), verts.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &gpu.indexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
+        // Pieces are small, so their indices nearly always fit in half the room.
+        if (verts.size() <= 0x10000u) {
+            std::vector<uint16_t> narrow(indices.begin(), indices.end());
+            gpu.indexType = GL_UNSIGNED_SHORT;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(uint16_t)), narrow.data(),
+                         GL_STATIC_DRAW);
+        } else {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                         GL_STATIC_DRAW);
+        }
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, px)));
         glEnableVertexAttribArray(1);
@@ -216,13 +224,18 @@ size_t SceneRenderer::Upload(const MeshLibrary& library, MeshId id) {
     const MeshData& data = library.Get(id);
     MeshPieces& range = meshes_[id];
     range.first = uint32_t(pieces_.size());
+    const size_t triangles = CornerCount(data) / 3;
     std::vector<MeshData> split = SplitIntoPieces(data);
     if (split.empty()) pieces_.push_back(UploadPiece(data));
-    for (const MeshData& piece : split) pieces_.push_back(UploadPiece(piece));
+    // The pieces hold every triangle, so the whole copy can go before they are uploaded,
+    // and each piece's own once it is: a big mesh never sits in memory twice over.
+    if (releaseUploaded_) library.ReleaseGeometry(id);
+    for (MeshData& piece : split) {
+        pieces_.push_back(UploadPiece(piece));
+        piece = MeshData{};
+    }
     range.count = uint32_t(pieces_.size()) - range.first;
     range.uploaded = true;
-    const size_t triangles = CornerCount(data) / 3;
-    if (releaseUploaded_) library.ReleaseGeometry(id);
     return triangles;
 }
 
@@ -365,7 +378,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
             glVertexAttribPointer(kFirstInstanceAttrib + c, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
                                   Offset(base + c * 4 * sizeof(float)));
         GLsizei count = GLsizei(groupEnd - k);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr, count);
         ++stats.drawCalls;
         ++stats.meshDrawCalls;
         stats.instances += count;

@@ -31,6 +31,7 @@ private:
         GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
         GLsizei indexCount = 0;
         GLsizei vertexCount = 0;
+        GLenum indexType = GL_UNSIGNED_INT;
     };
     // A mesh, or one piece of a big one: what the frustum and the detail rule judge.
     struct GpuMesh {

@@ -128,10 +128,14 @@ std::optional<ScreenSize> ParseWindowSize(std::string_view text) {
 
 namespace {
 
-void RequestContext(bool gles) {
+bool DrawsOffscreen(const DesktopOptions& options) { return options.multisamples >= 2; }
+
+void RequestContext(bool gles, bool windowDepth) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // With smooth edges asked for, frames draw into the offscreen target, which has a depth
+    // buffer of its own; a second one in the window would only take room.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, windowDepth ? 24 : 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -148,7 +152,7 @@ void RequestContext(bool gles) {
 }
 
 bool OpenWindow(DesktopBackend::Impl& impl, bool gles, std::string& error) {
-    RequestContext(gles);
+    RequestContext(gles, !DrawsOffscreen(impl.options));
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (impl.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl.window = SDL_CreateWindow(impl.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -250,7 +254,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     if (impl->traceStart) impl->traceRenderers = impl->lastSwap;
     auto backend = std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
     const ScreenSize size = backend->DrawableSize();
-    backend->impl_->smooth->Prepare(size.width, size.height, options.multisamples);
+    if (DrawsOffscreen(options)) backend->impl_->smooth->Prepare(size.width, size.height, options.multisamples);
     return backend;
 }
 
@@ -367,7 +371,8 @@ void DesktopBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes,
     ScreenSize size = DrawableSize();
     if (size.width <= 0 || size.height <= 0) return;
     if (m.traceStart && !m.traceDraw) m.traceDraw = SDL_GetPerformanceCounter();
-    const bool smooth = m.smooth->Prepare(size.width, size.height, m.options.multisamples);
+    const bool smooth =
+        DrawsOffscreen(m.options) && m.smooth->Prepare(size.width, size.height, m.options.multisamples);
     if (smooth) m.smooth->Bind();
     m.scene->Draw(frame, meshes, size.width, size.height, m.stats);
     m.ui->Draw(frame.ui, sprites, size.width, size.height, m.stats);

@@ -93,7 +93,7 @@ public:
 
     GraphicsApi Api() const;
     std::string RendererName() const;  // the GL_RENDERER string
-    int Multisamples() const;          // per pixel the frames are drawn with; 0 when straight to the window
+    int Multisamples() const;          // per pixel the frames are drawn with; 0 when single-sampled
 
     struct Impl;
 
