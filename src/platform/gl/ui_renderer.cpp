@@ -26,7 +26,6 @@ bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
     program_ = BuildProgram(ShaderProgramKind::Ui, dialect, error);
     if (!program_) return false;
     screen_ = glGetUniformLocation(program_, "u_screen");
-    fontTexel_ = glGetUniformLocation(program_, "u_fontTexel");
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "u_sprites"), 0);
     glUniform1i(glGetUniformLocation(program_, "u_font"), 1);
@@ -56,7 +55,6 @@ bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
         }
         font_->ReleasePixels();  // the texture holds them now
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glUniform2f(fontTexel_, 1.0f / float(font_->Width()), 1.0f / float(font_->Height()));
     } else {
         const uint8_t blank = 0;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &blank);

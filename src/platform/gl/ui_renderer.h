@@ -31,7 +31,7 @@ private:
 
     GLuint program_ = 0, vao_ = 0, spriteTexture_ = 0, fontTexture_ = 0;
     StreamBuffer buffer_;
-    GLint screen_ = -1, fontTexel_ = -1;
+    GLint screen_ = -1;
     std::unique_ptr<FontAtlas> font_;
     SpriteAtlas atlas_;
     const SpriteLibrary* packedLibrary_ = nullptr;
