@@ -16,6 +16,17 @@ bool CountsUp(const std::vector<uint32_t>& indices, size_t vertexCount) {
 
 }  // namespace
 
+std::vector<uint32_t> ValidTriangleCorners(const MeshData& m) {
+    const size_t vertexCount = m.vertices.size(), cornerCount = CornerCount(m);
+    std::vector<uint32_t> corners;
+    corners.reserve(cornerCount - cornerCount % 3);
+    for (size_t t = 0; t + 2 < cornerCount; t += 3) {
+        const uint32_t a = CornerVertex(m, t), b = CornerVertex(m, t + 1), c = CornerVertex(m, t + 2);
+        if (a < vertexCount && b < vertexCount && c < vertexCount) corners.insert(corners.end(), {a, b, c});
+    }
+    return corners;
+}
+
 MeshId MeshLibrary::Add(MeshData mesh) {
     // Bounds a builder set on purpose (a skinned figure's posed extent) are kept.
     if (mesh.boundsMin == mesh.boundsMax) ComputeBounds(mesh);

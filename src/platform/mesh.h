@@ -33,6 +33,8 @@ inline size_t CornerCount(const MeshData& m) { return m.indices.empty() ? m.vert
 inline uint32_t CornerVertex(const MeshData& m, size_t corner) {
     return m.indices.empty() ? uint32_t(corner) : m.indices[corner];
 }
+// The corners of every triangle whose three corners name real vertices, three a triangle.
+std::vector<uint32_t> ValidTriangleCorners(const MeshData& m);
 
 using MeshId = uint32_t;
 constexpr MeshId kNoMesh = 0xffffffffu;

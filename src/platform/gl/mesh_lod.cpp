@@ -31,15 +31,7 @@ CellTriangle Canonical(uint32_t a, uint32_t b, uint32_t c) {
 
 MeshData BuildClusteredLod(const MeshData& mesh, int cells) {
     MeshData lod;
-    const size_t vertexCount = mesh.vertices.size();
-    std::vector<uint32_t> source = mesh.indices;
-    if (source.empty())
-        for (uint32_t i = 0; i < vertexCount; ++i) source.push_back(i);
-    std::vector<uint32_t> triangles;
-    triangles.reserve(source.size());
-    for (size_t t = 0; t + 2 < source.size(); t += 3)
-        if (source[t] < vertexCount && source[t + 1] < vertexCount && source[t + 2] < vertexCount)
-            triangles.insert(triangles.end(), {source[t], source[t + 1], source[t + 2]});
+    const std::vector<uint32_t> triangles = ValidTriangleCorners(mesh);
     if (triangles.size() / 3 <= kMinTrianglesForLod || cells < 1) return lod;
     for (const Vertex& v : mesh.vertices)
         if (v.bone != 0) return lod;
@@ -76,7 +68,7 @@ MeshData BuildClusteredLod(const MeshData& mesh, int cells) {
     const size_t cellCount = size_t(counts[0]) * size_t(counts[1]) * size_t(counts[2]);
     std::vector<Vec3> sum(cellCount);
     std::vector<uint32_t> members(cellCount, 0);
-    std::vector<uint32_t> cellOfVertex(vertexCount, 0xffffffffu);
+    std::vector<uint32_t> cellOfVertex(mesh.vertices.size(), 0xffffffffu);
     for (uint32_t i : triangles) {
         if (cellOfVertex[i] != 0xffffffffu) continue;
         uint32_t c = cellOf(mesh.vertices[i].position);

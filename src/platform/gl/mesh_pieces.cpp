@@ -21,7 +21,7 @@ std::vector<MeshData> SplitIntoPieces(const MeshData& mesh, float cellSize) {
 
     // Corners are vertices when the mesh keeps no indices; its pieces then keep none either.
     const bool indexed = !mesh.indices.empty();
-    const size_t cornerCount = CornerCount(mesh);
+    const std::vector<uint32_t> corners = ValidTriangleCorners(mesh);
 
     using Cell = std::tuple<int, int, int>;
     const Cell kLong{std::numeric_limits<int>::max(), 0, 0};
@@ -30,9 +30,8 @@ std::vector<MeshData> SplitIntoPieces(const MeshData& mesh, float cellSize) {
     // Per piece, only the vertices it uses: a full-size table per cell would hold the
     // whole mesh many times over while a town is cut up.
     std::map<Cell, std::unordered_map<uint32_t, uint32_t>> remaps;
-    for (size_t t = 0; t + 2 < cornerCount; t += 3) {
-        const uint32_t corner[3] = {CornerVertex(mesh, t), CornerVertex(mesh, t + 1), CornerVertex(mesh, t + 2)};
-        if (corner[0] >= vertexCount || corner[1] >= vertexCount || corner[2] >= vertexCount) continue;
+    for (size_t t = 0; t + 2 < corners.size(); t += 3) {
+        const uint32_t corner[3] = {corners[t], corners[t + 1], corners[t + 2]};
         Vec3 lo = mesh.vertices[corner[0]].position, hi = lo;
         for (uint32_t c : corner) {
             const Vec3 p = mesh.vertices[c].position;

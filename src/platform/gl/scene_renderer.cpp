@@ -133,17 +133,7 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
 // Uploads one level of a mesh; indexCount stays 0 when it has no valid triangle.
 SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
     GpuGeometry gpu;
-    std::vector<uint32_t> source = data.indices;
-    if (source.empty())
-        for (uint32_t i = 0; i < data.vertices.size(); ++i) source.push_back(i);
-    std::vector<uint32_t> indices;
-    indices.reserve(source.size());
-    for (size_t t = 0; t + 2 < source.size(); t += 3) {
-        if (source[t] >= data.vertices.size() || source[t + 1] >= data.vertices.size() ||
-            source[t + 2] >= data.vertices.size())
-            continue;
-        indices.insert(indices.end(), {source[t], source[t + 1], source[t + 2]});
-    }
+    std::vector<uint32_t> indices = ValidTriangleCorners(data);
     // Make every triangle counter-clockwise about its own normal, whatever order the
     // art kit wrote it in, so one front-face rule culls every mesh's back faces.
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
