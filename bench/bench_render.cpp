@@ -6,47 +6,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "platform/engine.h"
+#include "bench_game.h"
 #include "platform/port.h"
 #include "platform/sdl/desktop_backend.h"
-#include "platform/services.h"
-#include "platform/shared_fields.h"
-#include "platform/store.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
-#include "scene/game_scene.h"
 
 namespace {
 
 using namespace sb;
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWidth = 540, kHeight = 960;
-
-struct Game {
-    std::unique_ptr<Store> store = Store::InMemory();
-    std::unique_ptr<RecordingServices> services = MakeRecordingServices();
-    SharedFieldTable fields;
-    Engine engine;
-
-    Game() {
-        store->SetInt("hd", 1);  // a later game: no tutorial stretch
-        engine.SetStore(store.get());
-        engine.SetServices(services.get());
-        engine.random().Seed(1234);
-        engine.screen() = {kWidth, kHeight};
-        RegisterGameContent(engine, fields);
-        // Shared fields outlive a scene: each measured picture starts from a fresh program's.
-        fields.ResetAll();
-        engine.LoadScene(kGameSceneName);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-    }
-};
+using bench::Game;
 
 enum Moment { kMenu, kRun };
 
@@ -63,7 +36,7 @@ void BM_RenderGameFrame(benchmark::State& state) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
-    Game game;
+    Game game({kWidth, kHeight});
     game.Frames(6 * 60);  // past the loading bar: the menu over the intro stage
     const Moment moment = Moment(state.range(0));
     if (moment == kRun) {

@@ -6,45 +6,24 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
-#include <memory>
 #include <vector>
 
+#include "bench_game.h"
 #include "platform/detail/physics_system.h"
-#include "platform/engine.h"
 #include "platform/physics_system.h"
-#include "platform/services.h"
-#include "platform/shared_fields.h"
-#include "platform/store.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
-#include "scene/game_scene.h"
 #include "world/Makesupway.h"
 
 namespace {
 
 using namespace sb;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 constexpr float kRunSpeed = 15;
 constexpr float kAboveTheTrack = 20;  // nothing up there stops the runner
 
-struct Game {
-    std::unique_ptr<Store> store = Store::InMemory();
-    std::unique_ptr<RecordingServices> services = MakeRecordingServices();
-    SharedFieldTable fields;
-    Engine engine;
-
-    Game() {
-        store->SetInt("hd", 1);  // a later game: two opening patterns, no tutorial
-        engine.SetStore(store.get());
-        engine.SetServices(services.get());
-        engine.random().Seed(1234);
-        RegisterGameContent(engine, fields);
-        engine.LoadScene(kGameSceneName);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-    }
+struct Game : bench::Game {
     void StartRun() {
         // The run starts from the play button, so the HUD and its per-frame step are live. The
         // pace steps are held off: they would change the clock, not the work of a frame.
