@@ -22,6 +22,9 @@ constexpr int kWidth = 540, kHeight = 960;
 using bench::Game;
 
 enum Moment { kMenu, kRun };
+// The second argument: how edges are smoothed.
+constexpr EdgeSmoothing kSmoothing[] = {EdgeSmoothing::None, EdgeSmoothing::Filter, EdgeSmoothing::Multisample};
+constexpr const char* kSmoothingSuffix[] = {"", "_filter", "_msaa"};
 
 void BM_RenderGameFrame(benchmark::State& state) {
     DesktopOptions options;
@@ -29,7 +32,8 @@ void BM_RenderGameFrame(benchmark::State& state) {
     options.height = kHeight;
     options.vsync = false;
     options.targetFps = 0;
-    options.multisamples = int(state.range(1));
+    options.smoothing = kSmoothing[state.range(1)];
+    options.multisamples = 4;
     std::string error;
     auto backend = DesktopBackend::Create(options, error);
     if (!backend) {
@@ -66,14 +70,16 @@ void BM_RenderGameFrame(benchmark::State& state) {
     state.SetLabel(backend->RendererName());
     if (const char* shot = std::getenv("SB_BENCH_SCREENSHOT"); shot && *shot)
         backend->SaveScreenshot(std::string(shot) + (moment == kRun ? "_run" : "_menu") +
-                                (options.multisamples > 0 ? "_msaa" : "") + ".png");
+                                kSmoothingSuffix[state.range(1)] + ".png");
 }
-// Arguments: the moment (0 menu, 1 run) and the multisamples asked for.
+// Arguments: the moment (0 menu, 1 run) and the smoothing (0 none, 1 the edge filter, the
+// software rasteriser's choice, 2 four samples a pixel).
 BENCHMARK(BM_RenderGameFrame)
-    ->ArgNames({"run", "msaa"})
+    ->ArgNames({"run", "smoothing"})
     ->Args({kMenu, 0})
     ->Args({kRun, 0})
-    ->Args({kRun, 4})
+    ->Args({kRun, 1})
+    ->Args({kRun, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

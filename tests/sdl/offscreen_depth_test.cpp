@@ -5,15 +5,22 @@
 namespace sb::test {
 namespace {
 
-class OffscreenDepth : public ::testing::TestWithParam<int> {};
+struct TargetCase {
+    const char* name;
+    EdgeSmoothing smoothing;
+    int samples;
+};
+
+class OffscreenDepth : public ::testing::TestWithParam<TargetCase> {};
 
 // Opaque items go front to back, so without a depth buffer the far box, drawn last, would
 // cover the near one.
-TEST_P(OffscreenDepth, ANearBoxHidesAFarOneAtAnySampleCount) {
+TEST_P(OffscreenDepth, ANearBoxHidesAFarOneWhateverTheTarget) {
     DesktopOptions options;
     options.width = 160;
     options.height = 160;
-    options.multisamples = GetParam();
+    options.smoothing = GetParam().smoothing;
+    options.multisamples = GetParam().samples;
     auto backend = OpenBackend(options);
     ASSERT_NE(backend, nullptr);
     MeshLibrary meshes;
@@ -35,7 +42,14 @@ TEST_P(OffscreenDepth, ANearBoxHidesAFarOneAtAnySampleCount) {
     EXPECT_LT(beside.g, 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, OffscreenDepth, ::testing::Values(0, 1, 4));
+INSTANTIATE_TEST_SUITE_P(Targets, OffscreenDepth,
+                         ::testing::Values(TargetCase{"NoSamples", EdgeSmoothing::Multisample, 0},
+                                           TargetCase{"OneSample", EdgeSmoothing::Multisample, 1},
+                                           TargetCase{"FourSamples", EdgeSmoothing::Multisample, 4},
+                                           TargetCase{"EdgeFilter", EdgeSmoothing::Filter, 4},
+                                           TargetCase{"Automatic", EdgeSmoothing::Automatic, 4},
+                                           TargetCase{"HardEdges", EdgeSmoothing::None, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A flat board of small quads in two colours, checkered so no corner merges with its
 // neighbour's: `cells` a side, facing the camera at z = 0.
@@ -66,7 +80,7 @@ TEST(OffscreenDepthMeshes, SmallAndBigMeshesShowEveryTriangle) {
         DesktopOptions options;
         options.width = 160;
         options.height = 160;
-        options.multisamples = 0;
+        options.smoothing = EdgeSmoothing::None;
         auto backend = OpenBackend(options);
         ASSERT_NE(backend, nullptr);
         MeshLibrary meshes;

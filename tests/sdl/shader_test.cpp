@@ -19,7 +19,7 @@ bool ContainsWord(const std::string& text, const std::string& word) {
 }
 
 const ShaderProgramKind kAllKinds[] = {ShaderProgramKind::Mesh, ShaderProgramKind::Sky, ShaderProgramKind::Shadow,
-                                       ShaderProgramKind::Ui};
+                                       ShaderProgramKind::Ui, ShaderProgramKind::Edges};
 
 TEST(ShaderSources, EachStageStartsWithItsDialectsHeaderOnce) {
     struct Case {

@@ -58,27 +58,23 @@ TEST(DesktopWindow, OpensAtTheRequestedSizeAndTogglesFullscreen) {
     EXPECT_FALSE(backend->IsFullscreen());
 }
 
-struct SampleCase {
+struct SmoothingCase {
     const char* name;
-    int asked;
+    EdgeSmoothing smoothing;
+    int samples;
 };
 
-class Multisampling : public ::testing::TestWithParam<SampleCase> {};
+class Smoothing : public ::testing::TestWithParam<SmoothingCase> {};
 
-// Whatever is asked for, a window opens and draws; where the GL gave samples, edges are
-// smooth (pixels part box, part sky) in what is shown and read back, and without them hard.
-TEST_P(Multisampling, AnyRequestGivesAWorkingWindowAndSmoothEdgesWhenItHasSamples) {
-    DesktopOptions options;
-    options.width = 200;
-    options.height = 200;
-    options.multisamples = GetParam().asked;
-    auto backend = OpenBackend(options);
-    ASSERT_NE(backend, nullptr);
-    const int samples = backend->Multisamples();
-    if (GetParam().asked <= 0) {
-        EXPECT_EQ(samples, 0);
-    }
-    EXPECT_LE(samples, std::max(GetParam().asked, 0)) << "at most what was asked, at most what the GL offers";
+// A red box turned against the sky, as the window shows it and as it reads back.
+struct TiltedBox {
+    Image img;
+    Color sky;
+    Color red;
+    int mixed = 0;  // pixels near the middle rows that are part box, part sky
+};
+
+TiltedBox DrawTiltedBox(DesktopBackend& backend) {
     MeshLibrary meshes;
     SpriteLibrary sprites;
     const MeshId box = meshes.Add(BoxMesh({2, 2, 2}, Color{1, 0, 0}));
@@ -86,30 +82,130 @@ TEST_P(Multisampling, AnyRequestGivesAWorkingWindowAndSmoothEdgesWhenItHasSample
     frame.environment = ClearAir();
     frame.camera.fieldOfView = 60;
     frame.items.push_back({box, Mat4::TRS({0, 0, 8}, Quat::AngleAxis(25, Vec3::Forward()), {1, 1, 1}), {1, 1, 1, 1}, 0});
-    backend->Render(frame, meshes, sprites);
-    Image img = Capture(*backend);
-    const Color red = img.ColorAt(100, 100);
-    EXPECT_GT(red.r, 0.4f);
-    EXPECT_LT(red.g, 0.2f);
-    int mixed = 0;
+    backend.Render(frame, meshes, sprites);
+    TiltedBox out;
+    out.img = Capture(backend);
+    out.red = out.img.ColorAt(100, 100);
+    out.sky = out.img.ColorAt(2, 100);
     for (int y = 70; y <= 130; y += 4) {
-        const Color sky = img.ColorAt(2, y);
+        const Color sky = out.img.ColorAt(2, y);
         for (int x = 2; x < 198; ++x) {
-            const Color c = img.ColorAt(x, y);
-            if (ColorDistance(c, sky) > 0.1f && ColorDistance(c, red) > 0.1f) ++mixed;
+            const Color c = out.img.ColorAt(x, y);
+            if (ColorDistance(c, sky) > 0.1f && ColorDistance(c, out.red) > 0.1f) ++out.mixed;
         }
     }
-    if (samples > 0) {
-        EXPECT_GE(mixed, 10) << samples << " samples, yet the edges are hard";
+    return out;
+}
+
+// Whatever is asked for, a window opens and draws; where it smooths (with samples or with
+// the filter), edges are part box, part sky in what is shown and read back, and hard without.
+TEST_P(Smoothing, AnyRequestGivesAWorkingWindowAndSmoothEdgesWhenItSmooths) {
+    const SmoothingCase& c = GetParam();
+    DesktopOptions options;
+    options.width = 200;
+    options.height = 200;
+    options.smoothing = c.smoothing;
+    options.multisamples = c.samples;
+    auto backend = OpenBackend(options);
+    ASSERT_NE(backend, nullptr);
+    const int samples = backend->Multisamples();
+    if (c.smoothing != EdgeSmoothing::Multisample || c.samples <= 0) {
+        EXPECT_EQ(samples, 0);
+    }
+    EXPECT_LE(samples, std::max(c.samples, 0)) << "at most what was asked, at most what the GL offers";
+    const TiltedBox box = DrawTiltedBox(*backend);
+    EXPECT_GT(box.red.r, 0.4f);
+    EXPECT_LT(box.red.g, 0.2f);
+    const EdgeSmoothing used = backend->Smoothing();
+    switch (c.smoothing) {
+        case EdgeSmoothing::Automatic:
+            EXPECT_EQ(used, IsSoftwareRasterizer(backend->RendererName()) ? EdgeSmoothing::Filter
+                                                                          : EdgeSmoothing::Multisample)
+                << backend->RendererName();
+            break;
+        case EdgeSmoothing::Multisample:
+            EXPECT_EQ(used, samples >= 2 ? EdgeSmoothing::Multisample : EdgeSmoothing::None);
+            break;
+        case EdgeSmoothing::Filter:
+        case EdgeSmoothing::None: EXPECT_EQ(used, c.smoothing); break;
+    }
+    if (used == EdgeSmoothing::None) {
+        EXPECT_EQ(box.mixed, 0);
     } else {
-        EXPECT_EQ(mixed, 0);
+        EXPECT_GE(box.mixed, 10) << "smoothed, yet the edges are hard";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, Multisampling,
-                         ::testing::Values(SampleCase{"None", 0}, SampleCase{"Four", 4},
-                                           SampleCase{"MoreThanTheGlOffers", 256}),
+INSTANTIATE_TEST_SUITE_P(Requests, Smoothing,
+                         ::testing::Values(SmoothingCase{"NoSamples", EdgeSmoothing::Multisample, 0},
+                                           SmoothingCase{"FourSamples", EdgeSmoothing::Multisample, 4},
+                                           SmoothingCase{"MoreSamplesThanTheGlOffers", EdgeSmoothing::Multisample, 256},
+                                           SmoothingCase{"EdgeFilter", EdgeSmoothing::Filter, 4},
+                                           SmoothingCase{"Automatic", EdgeSmoothing::Automatic, 4},
+                                           SmoothingCase{"HardEdges", EdgeSmoothing::None, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The filter blends only where brightness changes: inside the box and across the sky each
+// pixel is exactly what the unfiltered frame has, and the edge pixels lie between the two.
+TEST(EdgeFilter, KeepsFlatAreasExactAndBlendsOnlyAcrossEdges) {
+    DesktopOptions hard, filtered;
+    hard.width = filtered.width = 200;
+    hard.height = filtered.height = 200;
+    hard.smoothing = EdgeSmoothing::None;
+    filtered.smoothing = EdgeSmoothing::Filter;
+    auto plain = OpenBackend(hard);
+    ASSERT_NE(plain, nullptr);
+    const TiltedBox a = DrawTiltedBox(*plain);
+    plain.reset();
+    auto smooth = OpenBackend(filtered);
+    ASSERT_NE(smooth, nullptr);
+    const TiltedBox b = DrawTiltedBox(*smooth);
+    ASSERT_EQ(a.img.width, b.img.width);
+    ASSERT_EQ(a.img.height, b.img.height);
+    int changed = 0, outside = 0;
+    for (int y = 1; y < a.img.height - 1; ++y)
+        for (int x = 1; x < a.img.width - 1; ++x) {
+            const Color before = a.img.ColorAt(x, y), after = b.img.ColorAt(x, y);
+            if (ColorDistance(before, after) < 1.0f / 255.0f) continue;
+            ++changed;
+            // Only pixels whose 3x3 neighbourhood in the hard frame holds both colours move.
+            bool edge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (ColorDistance(a.img.ColorAt(x + dx, y + dy), before) > 0.1f) edge = true;
+            if (!edge) ++outside;
+            // A blend of what lies along the edge: no channel beyond the hard frame's nearby
+            // pixels (the filter reads at most four pixels away).
+            for (float Color::*ch : {&Color::r, &Color::g, &Color::b}) {
+                float lo = 1, hi = 0;
+                for (int dy = -4; dy <= 4; ++dy)
+                    for (int dx = -4; dx <= 4; ++dx) {
+                        const int nx = std::clamp(x + dx, 0, a.img.width - 1), ny = std::clamp(y + dy, 0, a.img.height - 1);
+                        lo = std::min(lo, a.img.ColorAt(nx, ny).*ch);
+                        hi = std::max(hi, a.img.ColorAt(nx, ny).*ch);
+                    }
+                EXPECT_GE(after.*ch, lo - 2.0f / 255.0f);
+                EXPECT_LE(after.*ch, hi + 2.0f / 255.0f);
+            }
+        }
+    EXPECT_GE(changed, 20) << "the filter changed nothing";
+    EXPECT_EQ(outside, 0) << "pixels away from every edge changed";
+}
+
+TEST(EdgeSmoothingChoice, SoftwareRasterizersAreKnownByTheirRendererString) {
+    struct Case {
+        const char* renderer;
+        bool software;
+    };
+    for (Case c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+                   Case{"Google SwiftShader", true}, Case{"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device), SwiftShader driver)", true},
+                   Case{"Apple Software Renderer", true}, Case{"Software Rasterizer", true},
+                   Case{"Microsoft Basic Render Driver", true}, Case{"GDI Generic", true},
+                   Case{"Mali-G78", false}, Case{"Adreno (TM) 650", false}, Case{"AMD Radeon RX 6600 (radeonsi, navi23)", false},
+                   Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false}, Case{"", false}}) {
+        EXPECT_EQ(IsSoftwareRasterizer(c.renderer), c.software) << c.renderer;
+    }
+}
 
 constexpr const char* kNoDisplayMarker = "no-display child: window creation checked";
 

@@ -75,6 +75,8 @@
     X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)                    \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus)            \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)          \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)                \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage)                  \
     X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers)                        \
     X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                        \
     X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers)                  \

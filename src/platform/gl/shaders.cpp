@@ -194,6 +194,45 @@ void main() {
 }
 )";
 
+// The edge filter: a pixel on an edge (its corner neighbours' brightness differs) is blended
+// with samples taken along the edge's direction, two near and two further out; the far pair
+// is dropped where it would bring in a brightness the neighbourhood does not have (a thin
+// line crossed). Flat areas keep their pixel exactly.
+constexpr const char* kEdgesVertex = R"(
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    v_uv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kEdgesFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_frame;
+uniform vec2 u_texel;
+out vec4 o_color;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 m = texture(u_frame, v_uv).rgb;
+    float lm = Luma(m);
+    float nw = Luma(textureOffset(u_frame, v_uv, ivec2(-1, 1)).rgb);
+    float ne = Luma(textureOffset(u_frame, v_uv, ivec2(1, 1)).rgb);
+    float sw = Luma(textureOffset(u_frame, v_uv, ivec2(-1, -1)).rgb);
+    float se = Luma(textureOffset(u_frame, v_uv, ivec2(1, -1)).rgb);
+    float lo = min(lm, min(min(nw, ne), min(sw, se)));
+    float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * u_texel;
+    vec3 near = 0.5 * (texture(u_frame, v_uv - dir * (1.0 / 6.0)).rgb + texture(u_frame, v_uv + dir * (1.0 / 6.0)).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(u_frame, v_uv - dir * 0.5).rgb + texture(u_frame, v_uv + dir * 0.5).rgb);
+    float lw = Luma(wide);
+    vec3 edge = (lw < lo || lw > hi) ? near : wide;
+    o_color = vec4(hi - lo < max(1.0 / 32.0, hi * 0.125) ? m : edge, 1.0);
+}
+)";
+
 }  // namespace
 
 std::string GlslHeader(GlslDialect dialect) {
@@ -210,6 +249,7 @@ ShaderSources BuildShaderSources(ShaderProgramKind kind, GlslDialect dialect) {
         case ShaderProgramKind::Sky: vs = kSkyVertex; fs = kSkyFragment; break;
         case ShaderProgramKind::Shadow: vs = kShadowVertex; fs = kShadowFragment; break;
         case ShaderProgramKind::Ui: vs = kUiVertex; fs = kUiFragment; break;
+        case ShaderProgramKind::Edges: vs = kEdgesVertex; fs = kEdgesFragment; break;
     }
     std::string header = GlslHeader(dialect);
     return {header + vs, header + fs};
@@ -221,6 +261,7 @@ const char* ShaderProgramName(ShaderProgramKind kind) {
         case ShaderProgramKind::Sky: return "sky";
         case ShaderProgramKind::Shadow: return "shadow";
         case ShaderProgramKind::Ui: return "ui";
+        case ShaderProgramKind::Edges: return "edges";
     }
     return "?";
 }

@@ -7,7 +7,7 @@ namespace sb {
 
 enum class GlslDialect { Core330, Es300 };
 
-enum class ShaderProgramKind { Mesh, Sky, Shadow, Ui };
+enum class ShaderProgramKind { Mesh, Sky, Shadow, Ui, Edges };
 
 struct ShaderSources {
     std::string vertex;

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "platform/gl/gl_api.h"
+#include "platform/gl/edge_filter.h"
 #include "platform/gl/multisample_target.h"
 #include "platform/sdl/library_logs.h"
 #include "platform/sdl/pointer_input.h"
@@ -30,6 +31,9 @@ struct DesktopBackend::Impl {
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<MultisampleTarget> smooth;  // frames draw here first when the GL can
+    std::unique_ptr<EdgeFilter> filter;         // or here, on a software rasteriser
+    EdgeSmoothing smoothing = EdgeSmoothing::None;  // the way chosen for this GL
+    EdgeSmoothing inUse = EdgeSmoothing::None;      // the way the last frame took
     RenderStats stats;
     PointerTracker pointer;
     bool backPressed = false;
@@ -47,6 +51,7 @@ struct DesktopBackend::Impl {
     ~Impl() {
         if (context) SDL_GL_MakeCurrent(window, context);
         smooth.reset();
+        filter.reset();
         ui.reset();
         scene.reset();
         if (context) SDL_GL_DeleteContext(context);
@@ -128,7 +133,16 @@ std::optional<ScreenSize> ParseWindowSize(std::string_view text) {
 
 namespace {
 
-bool DrawsOffscreen(const DesktopOptions& options) { return options.multisamples >= 2; }
+// Smoothing draws into a target of its own, with its own depth buffer.
+bool DrawsOffscreen(const DesktopOptions& options) {
+    switch (options.smoothing) {
+        case EdgeSmoothing::Automatic:
+        case EdgeSmoothing::Filter: return true;
+        case EdgeSmoothing::Multisample: return options.multisamples >= 2;
+        case EdgeSmoothing::None: return false;
+    }
+    return false;
+}
 
 void RequestContext(bool gles, bool windowDepth) {
     SDL_GL_ResetAttributes();
@@ -250,11 +264,23 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     impl->ui = std::make_unique<UiRenderer>();
     if (!impl->ui->Init(dialect, error)) return nullptr;
     impl->smooth = std::make_unique<MultisampleTarget>();
+    impl->smoothing = options.smoothing;
+    if (impl->smoothing == EdgeSmoothing::Automatic) {
+        const GLubyte* name = glGetString(GL_RENDERER);
+        const bool software = name && IsSoftwareRasterizer(reinterpret_cast<const char*>(name));
+        impl->smoothing = software ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample;
+    }
+    if (impl->smoothing == EdgeSmoothing::Filter) {
+        impl->filter = std::make_unique<EdgeFilter>();
+        if (!impl->filter->Init(dialect, error)) return nullptr;
+    }
     impl->lastSwap = SDL_GetPerformanceCounter();
     if (impl->traceStart) impl->traceRenderers = impl->lastSwap;
     auto backend = std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(impl)));
     const ScreenSize size = backend->DrawableSize();
-    if (DrawsOffscreen(options)) backend->impl_->smooth->Prepare(size.width, size.height, options.multisamples);
+    // Asked for now, so the sample count is known before the first frame.
+    if (backend->impl_->smoothing == EdgeSmoothing::Multisample && DrawsOffscreen(options))
+        backend->impl_->smooth->Prepare(size.width, size.height, options.multisamples);
     return backend;
 }
 
@@ -371,12 +397,21 @@ void DesktopBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes,
     ScreenSize size = DrawableSize();
     if (size.width <= 0 || size.height <= 0) return;
     if (m.traceStart && !m.traceDraw) m.traceDraw = SDL_GetPerformanceCounter();
-    const bool smooth =
-        DrawsOffscreen(m.options) && m.smooth->Prepare(size.width, size.height, m.options.multisamples);
-    if (smooth) m.smooth->Bind();
+    const bool offscreen = DrawsOffscreen(m.options);
+    const bool filtered = offscreen && m.filter && m.filter->Prepare(size.width, size.height);
+    // Without the filter the window still has no depth buffer: the target serves, single-sampled.
+    const int samples = m.smoothing == EdgeSmoothing::Multisample ? m.options.multisamples : 0;
+    const bool targeted = offscreen && !filtered && m.smooth->Prepare(size.width, size.height, samples);
+    if (filtered) m.filter->Bind();
+    else if (targeted) m.smooth->Bind();
     m.scene->Draw(frame, meshes, size.width, size.height, m.stats);
+    // The interface is drawn after the filter, so its text stays as sharp as it was drawn.
+    if (filtered) m.filter->Apply();
     m.ui->Draw(frame.ui, sprites, size.width, size.height, m.stats);
-    if (smooth) m.smooth->Resolve();
+    if (targeted) m.smooth->Resolve();
+    m.inUse = filtered                                ? EdgeSmoothing::Filter
+              : targeted && m.smooth->samples() >= 2 ? EdgeSmoothing::Multisample
+                                                     : EdgeSmoothing::None;
     m.renderedSinceSwap = true;
 }
 
@@ -454,7 +489,18 @@ bool DesktopBackend::IsFullscreen() const {
 
 GraphicsApi DesktopBackend::Api() const { return impl_->api; }
 
-int DesktopBackend::Multisamples() const { return impl_->smooth->samples(); }
+int DesktopBackend::Multisamples() const {
+    return impl_->smoothing == EdgeSmoothing::Multisample ? impl_->smooth->samples() : 0;
+}
+
+EdgeSmoothing DesktopBackend::Smoothing() const { return impl_->inUse; }
+
+bool IsSoftwareRasterizer(std::string_view glRenderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "Software Renderer",
+                                  "Microsoft Basic Render", "GDI Generic"})
+        if (glRenderer.find(name) != std::string_view::npos) return true;
+    return false;
+}
 
 std::string DesktopBackend::RendererName() const {
     impl_->MakeCurrent();

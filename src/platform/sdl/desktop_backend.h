@@ -21,6 +21,18 @@
 
 namespace sb {
 
+// How edges are smoothed. A GPU takes several samples a pixel for little; a software
+// rasteriser shades and stores each of them itself, so it gets the edge filter instead.
+enum class EdgeSmoothing {
+    Automatic,    // multisampling, or the edge filter on a software rasteriser
+    Multisample,  // `multisamples` a pixel, as far as the GL goes
+    Filter,       // the screen-wide edge filter
+    None,         // hard edges
+};
+
+// Whether a GL_RENDERER string names a rasteriser that runs on the CPU.
+bool IsSoftwareRasterizer(std::string_view glRenderer);
+
 struct DesktopOptions {
     int width = 540;   // window size in screen points (portrait by default)
     int height = 960;
@@ -28,7 +40,8 @@ struct DesktopOptions {
     bool vsync = true;
     int targetFps = 60;       // SwapAndPace sleeps toward this; 0 leaves the pace to vsync alone
     bool forceGles = false;   // ask for GLES 3.0 straight away instead of trying 3.3 core first
-    int multisamples = 4;     // per pixel for smooth edges, as far as the GL goes; 0 draws without
+    EdgeSmoothing smoothing = EdgeSmoothing::Automatic;
+    int multisamples = 4;     // per pixel when multisampling; below 2 draws without
     // The meshes it draws come from one library no other window draws: their vertex copies
     // are freed once uploaded.
     bool releaseUploadedMeshes = false;
@@ -94,6 +107,7 @@ public:
     GraphicsApi Api() const;
     std::string RendererName() const;  // the GL_RENDERER string
     int Multisamples() const;          // per pixel the frames are drawn with; 0 when single-sampled
+    EdgeSmoothing Smoothing() const;   // what the last frame used: Multisample, Filter or None
 
     struct Impl;
 
