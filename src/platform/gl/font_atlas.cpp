@@ -64,6 +64,7 @@ std::vector<int> BakedCodepoints() {
 
 std::shared_ptr<FontFile> OpenFontFile(const std::string& path) {
     auto file = std::make_shared<FontFile>();
+#ifndef __EMSCRIPTEN__  // a browser's mapping is a copy in the heap anyway
     if (int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
         struct stat st {};
         if (fstat(fd, &st) == 0 && st.st_size > 0) {
@@ -77,6 +78,7 @@ std::shared_ptr<FontFile> OpenFontFile(const std::string& path) {
         close(fd);
         if (file->mapping) return file;
     }
+#endif
     // Where mapping is not to be had, a copy.
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
