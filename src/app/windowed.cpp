@@ -21,6 +21,7 @@ int RunWindowed(const Options&) {
 #include "platform/log.h"
 #include "platform/port.h"
 #include "platform/shared_fields.h"
+#include "platform/gl/ui_prepared.h"
 #include "platform/sdl/desktop_backend.h"
 
 namespace sb {
@@ -35,11 +36,15 @@ int RunWindowed(const Options& o) {
     // made; it needs neither. The sound device outlives the session that plays on it.
     std::unique_ptr<AudioOutput> audio;
     std::future<std::unique_ptr<GameSession>> starting;
+    // The interface's font and icons are made there too, so that the first draw only uploads.
     desk.onDisplay = [&] {
+        StartPreparingUiFont();
         starting = std::async(std::launch::async, [&] {
             audio = CreateDesktopAudioOrSilent();
             const std::string pref = DesktopSaveFolder();
-            return StartSession(o, pref.empty() ? nullptr : pref.c_str(), audio.get());
+            std::unique_ptr<GameSession> session = StartSession(o, pref.empty() ? nullptr : pref.c_str(), audio.get());
+            PrepareSpriteAtlas(session->engine->sprites());
+            return session;
         });
     };
     std::string error;

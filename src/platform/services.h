@@ -79,11 +79,13 @@ bool IsAllowedWebAddress(std::string_view url);
 
 // libcurl's multi interface, driven without blocking from Poll. Only http and https are
 // fetched, whatever the address says; a request that runs past `timeout` fails. HTTP
-// statuses of 400 and up count as errors. Response bodies are discarded.
+// statuses of 400 and up count as errors. Response bodies are discarded. The library is
+// loaded on the first request; when it cannot be, every request fails saying why.
 class CurlWebRequests : public WebRequests {
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
-    explicit CurlWebRequests(std::chrono::milliseconds timeout = kDefaultTimeout);
+    static constexpr const char* kLibrary = "libcurl.so.4";
+    explicit CurlWebRequests(std::chrono::milliseconds timeout = kDefaultTimeout, std::string library = kLibrary);
     ~CurlWebRequests() override;
     CurlWebRequests(const CurlWebRequests&) = delete;
     CurlWebRequests& operator=(const CurlWebRequests&) = delete;

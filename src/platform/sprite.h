@@ -17,7 +17,9 @@ struct SpriteImage {
 
 // Sprites by id; id 0 is reserved for "no sprite". A sprite may come with a painter instead
 // of pixels: its name and size are known at once, its pixels are painted the first time a
-// renderer asks for them, so a run without a picture never pays for them.
+// renderer asks for them, so a run without a picture never pays for them. Painted pixels
+// are a cache: once a renderer has packed them they can be dropped and are painted again
+// if ever asked for.
 class SpriteLibrary {
 public:
     using Painter = std::function<SpriteImage()>;
@@ -34,12 +36,20 @@ public:
     // The sprite with its pixels, painted now if they were not yet.
     const SpriteImage& Get(SpriteId id) const {
         const Entry& e = sprites_[id];
-        if (e.paint) Paint(e);
+        if (e.paint && !e.painted) Paint(e);
         return e.image;
     }
     // Name and size only: never paints.
     const SpriteImage& Peek(SpriteId id) const { return sprites_[id].image; }
-    bool IsPainted(SpriteId id) const { return !sprites_[id].paint; }
+    bool IsPainted(SpriteId id) const { return !sprites_[id].paint || sprites_[id].painted; }
+    // Drops every painted sprite's pixels (those given as pixels stay); names and sizes stay.
+    void ReleasePaintedPixels() const {
+        for (const Entry& e : sprites_)
+            if (e.paint && e.painted) {
+                std::vector<uint8_t>().swap(e.image.rgba);
+                e.painted = false;
+            }
+    }
     SpriteId Find(const std::string& name) const {
         for (size_t i = 1; i < sprites_.size(); ++i)
             if (sprites_[i].image.name == name) return SpriteId(i);
@@ -50,11 +60,12 @@ public:
 private:
     struct Entry {
         mutable SpriteImage image;
-        mutable Painter paint;
+        Painter paint;
+        mutable bool painted = false;
     };
     static void Paint(const Entry& e) {
         SpriteImage painted = e.paint();
-        e.paint = nullptr;
+        e.painted = true;
         // The name and size were promised before the pixels existed; pixels that do not fit
         // them are dropped (a renderer shows such a sprite as a plain block).
         if (painted.width == e.image.width && painted.height == e.image.height) e.image.rgba = std::move(painted.rgba);

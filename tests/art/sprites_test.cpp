@@ -140,6 +140,41 @@ TEST(Sprites, LibraryPaintsEachIconOnFirstUseAsDrawn) {
     }
 }
 
+// Once a renderer has packed them, painted pixels may go; asked for again, they are painted
+// again as they were, while pixels given as pixels are never dropped.
+TEST(Sprites, ReleasedIconsArePaintedAgainAsDrawnAndGivenPixelsStay) {
+    SpriteLibrary lib;
+    AddGameSprites(lib);
+    int paints = 0;
+    const SpriteId counted = lib.AddPainted("counted", 2, 1, [&] {
+        ++paints;
+        return SpriteImage{"counted", 2, 1, std::vector<uint8_t>(8, 7)};
+    });
+    const SpriteId given = lib.Add(SpriteImage{"given", 1, 1, {1, 2, 3, 4}});
+    for (size_t i = 1; i < lib.Count(); ++i) lib.Get(SpriteId(i));
+    ASSERT_EQ(paints, 1);
+
+    lib.ReleasePaintedPixels();
+    EXPECT_EQ(paints, 1) << "releasing paints nothing";
+    for (std::string_view name : kGameSpriteNames) {
+        SCOPED_TRACE(std::string(name));
+        const SpriteId id = lib.Find(std::string(name));
+        EXPECT_FALSE(lib.IsPainted(id));
+        EXPECT_TRUE(lib.Peek(id).rgba.empty());
+        EXPECT_EQ(lib.Peek(id).width, GameSpriteSize(name)) << "the size is still known";
+        EXPECT_TRUE(lib.Get(id).rgba == DrawGameSprite(name).rgba);
+        EXPECT_TRUE(lib.IsPainted(id));
+    }
+    EXPECT_TRUE(lib.IsPainted(given));
+    EXPECT_EQ(lib.Peek(given).rgba, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(lib.Get(counted).rgba, std::vector<uint8_t>(8, 7));
+    EXPECT_EQ(paints, 2);
+    lib.ReleasePaintedPixels();
+    lib.ReleasePaintedPixels();  // twice is harmless
+    EXPECT_EQ(lib.Get(counted).rgba.size(), 8u);
+    EXPECT_EQ(paints, 3);
+}
+
 TEST(Sprites, PaintedSpriteThatMissesItsSizeHasNoPixels) {
     SpriteLibrary lib;
     int paints = 0;

@@ -1,10 +1,13 @@
 // CPU side of the interface: sprite packing, font baking, text layout, UTF-8.
 #include <algorithm>
+#include <functional>
+#include <thread>
 
 #include "art/sprites.h"
 #include "platform/gl/font_atlas.h"
 #include "platform/gl/sprite_atlas.h"
 #include "platform/gl/ui_batch.h"
+#include "platform/gl/ui_prepared.h"
 #include "sdl/sdl_test_support.h"
 
 namespace sb::test {
@@ -31,6 +34,94 @@ TEST(SpriteAtlas, IconsPaintedOnDemandPackAsIconsDrawnUpFront) {
         EXPECT_EQ(a.regions[i].y, b.regions[i].y) << i;
         EXPECT_EQ(a.regions[i].w, b.regions[i].w) << i;
     }
+}
+
+void ExpectSameAtlas(const SpriteAtlas& a, const SpriteAtlas& b) {
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_TRUE(a.rgba == b.rgba) << "the same pixels";
+    ASSERT_EQ(a.regions.size(), b.regions.size());
+    for (size_t i = 0; i < a.regions.size(); ++i) {
+        EXPECT_EQ(a.regions[i].x, b.regions[i].x) << i;
+        EXPECT_EQ(a.regions[i].y, b.regions[i].y) << i;
+        EXPECT_EQ(a.regions[i].w, b.regions[i].w) << i;
+        EXPECT_EQ(a.regions[i].h, b.regions[i].h) << i;
+        EXPECT_EQ(a.regions[i].v1, b.regions[i].v1) << i;
+    }
+}
+
+// A renderer lets the icons' pixels go once packed; an atlas built again (a resize, another
+// window) paints them again into the very same picture.
+TEST(SpriteAtlas, RebuiltAfterTheIconsWereReleasedIsTheSame) {
+    SpriteLibrary lib;
+    AddGameSprites(lib);
+    const SpriteAtlas first = BuildSpriteAtlas(lib);
+    lib.ReleasePaintedPixels();
+    for (size_t i = 1; i < lib.Count(); ++i) ASSERT_FALSE(lib.IsPainted(SpriteId(i)));
+    ExpectSameAtlas(BuildSpriteAtlas(lib), first);
+}
+
+TEST(SpriteAtlas, IsNoTallerThanItsShelves) {
+    SpriteLibrary icons, one, many;
+    AddGameSprites(icons);
+    one.Add(Solid("one", 30, 20, {1, 2, 3, 255}));
+    for (int i = 0; i < 40; ++i) many.Add(Solid(std::string(1, 's').append(std::to_string(i)), 8 + (i * 7) % 57, 5 + (i * 13) % 61, {9, 9, 9, 255}));
+    for (const SpriteLibrary* lib : {&icons, &one, &many}) {
+        const SpriteAtlas atlas = BuildSpriteAtlas(*lib);
+        int bottom = 0;
+        for (const AtlasRegion& r : atlas.regions) bottom = std::max(bottom, r.y + r.h);
+        SCOPED_TRACE(std::to_string(atlas.width) + "x" + std::to_string(atlas.height));
+        EXPECT_GE(atlas.height, bottom + 1) << "room for the gutter below the lowest sprite";
+        EXPECT_LE(atlas.height, std::max(16, bottom + 1 + 3)) << "rows are only rounded to four";
+        EXPECT_EQ(atlas.height % 4, 0);
+    }
+}
+
+// Painted and packed on the loading thread, the atlas is the one the drawing thread would
+// have built itself; it is taken once, and only for the library it was made from as it is.
+TEST(SpriteAtlas, PackedOnAnotherThreadIsTakenOnceForItsOwnLibrary) {
+    SpriteLibrary lib, same;
+    AddGameSprites(lib);
+    AddGameSprites(same);
+    const SpriteAtlas expected = BuildSpriteAtlas(same);
+
+    std::thread([&] { PrepareSpriteAtlas(lib); }).join();
+    for (size_t i = 1; i < lib.Count(); ++i) EXPECT_FALSE(lib.IsPainted(SpriteId(i))) << "its pixels are in the atlas";
+    SpriteAtlas taken;
+    ASSERT_TRUE(TakePreparedSpriteAtlas(lib, taken));
+    ExpectSameAtlas(taken, expected);
+    EXPECT_FALSE(TakePreparedSpriteAtlas(lib, taken)) << "taken once";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const SpriteLibrary* asked;
+    };
+    const Case stale[] = {
+        {"another library asks", [] {}, &same},
+        {"a sprite was added since", [&] { lib.Add(Solid("late", 2, 2, {0, 0, 0, 255})); }, &lib},
+    };
+    for (const Case& c : stale) {
+        SCOPED_TRACE(c.what);
+        PrepareSpriteAtlas(lib);
+        c.change();
+        EXPECT_FALSE(TakePreparedSpriteAtlas(*c.asked, taken));
+        EXPECT_FALSE(TakePreparedSpriteAtlas(lib, taken)) << "a stale atlas is dropped, not kept";
+    }
+}
+
+TEST(FontAtlas, BakedOnAnotherThreadIsTheOneARendererWouldBake) {
+    std::string error;
+    const auto own = FontAtlas::LoadDefault(error);
+    ASSERT_TRUE(own) << error;
+    StartPreparingUiFont();
+    std::unique_ptr<FontAtlas> prepared;
+    ASSERT_TRUE(TakePreparedUiFont(prepared, error));
+    ASSERT_TRUE(prepared) << error;
+    EXPECT_EQ(prepared->Width(), own->Width());
+    EXPECT_EQ(prepared->Height(), own->Height());
+    EXPECT_TRUE(prepared->Pixels() == own->Pixels());
+    EXPECT_FALSE(TakePreparedUiFont(prepared, error)) << "taken once";
 }
 
 TEST(FontMips, EachLevelIsTheRoundedMeanOfTheBlockItCovers) {
@@ -169,6 +260,16 @@ TEST_F(FontFixture, BakesRegularAndBoldGlyphs) {
     }
     // Somewhere in the atlas there are fully covered texels.
     EXPECT_NE(std::find(font->Pixels().begin(), font->Pixels().end(), uint8_t(255)), font->Pixels().end());
+}
+
+// Kerning reads the font file long after baking, when its pages have been given back.
+TEST_F(FontFixture, KerningStillReadsTheFileAfterBaking) {
+    ASSERT_NE(font, nullptr);
+    for (const FontFace* face : {&font->FaceFor(20), &font->Bold()}) {
+        EXPECT_LT(face->Kerning('A', 'V'), -0.5f);
+        EXPECT_LT(face->Kerning('T', 'o'), -0.5f);
+        EXPECT_EQ(face->Kerning('H', 'H'), 0.0f);
+    }
 }
 
 TEST_F(FontFixture, BoldLayoutUsesTheBoldFaceAtAnySize) {

@@ -1,5 +1,9 @@
 // User-interface commands drawn through the GL path: fills, sprites, rounded panels,
 // and that a whole interface is one draw.
+#include <memory>
+#include <thread>
+
+#include "platform/gl/ui_prepared.h"
 #include "sdl/sdl_test_support.h"
 
 namespace sb::test {
@@ -93,6 +97,27 @@ TEST_F(UiFixture, SpritePixelsComeFromTheAtlasTimesTheColour) {
     EXPECT_LT(blue.g, 0.05f);
     EXPECT_TRUE(IsBlack(clear)) << "transparent sprite pixels must let the scene through";
     EXPECT_NEAR(img.ColorAt(320, 160).g, 0.5f, 0.03f) << "colour multiplies the sprite";
+}
+
+// An icon painted and packed on the loading thread is drawn from that atlas: the drawing
+// thread only uploads it, painting nothing again.
+TEST_F(UiFixture, IconsPackedAheadAreDrawnWithoutPaintingAgain) {
+    // The shared library outlives this test and may paint the icon again for a later one.
+    auto paints = std::make_shared<int>(0);
+    const SpriteId id = sprites.AddPainted("ahead", 4, 4, [paints] {
+        ++*paints;
+        SpriteImage s{"ahead", 4, 4, {}};
+        for (int i = 0; i < 16; ++i) s.rgba.insert(s.rgba.end(), {0, 255, 0, 255});
+        return s;
+    });
+    std::thread([&] { PrepareSpriteAtlas(sprites); }).join();
+    ASSERT_EQ(*paints, 1);
+    frame.ui.push_back(ImageCommand({100, 100, 80, 80}, {1, 1, 1, 1}, FillMethod::None, 1, id));
+    Image img = Draw();
+    Color c = img.ColorAt(140, 140);
+    EXPECT_GT(c.g, 0.95f);
+    EXPECT_LT(c.r, 0.05f);
+    EXPECT_EQ(*paints, 1);
 }
 
 TEST_F(UiFixture, MissingSpriteDrawsAPlainRectangle) {

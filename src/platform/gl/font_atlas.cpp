@@ -1,5 +1,10 @@
 #include "platform/gl/font_atlas.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +24,26 @@
 
 namespace sb {
 
+// Mapped read-only rather than copied to the heap: once the glyphs are baked only the
+// kerning tables are read again, so the pages of the outlines can be given back to the
+// system (they would come back from the file, should anything read them).
+struct FontFile {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    void* mapping = nullptr;     // null when the bytes were read into `copy` instead
+    std::vector<uint8_t> copy;
+
+    FontFile() = default;
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile() {
+        if (mapping) munmap(mapping, size);
+    }
+    void ReleasePages() {
+        if (mapping) madvise(mapping, size, MADV_DONTNEED);
+    }
+};
+
 namespace {
 
 constexpr float kRegularBake = 36.0f;
@@ -37,20 +62,42 @@ std::vector<int> BakedCodepoints() {
     return cps;
 }
 
-bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
+std::shared_ptr<FontFile> OpenFontFile(const std::string& path) {
+    auto file = std::make_shared<FontFile>();
+#ifndef __EMSCRIPTEN__  // a browser's mapping is a copy in the heap anyway
+    if (int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* m = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (m != MAP_FAILED) {
+                file->mapping = m;
+                file->size = size_t(st.st_size);
+                file->data = static_cast<const uint8_t*>(m);
+            }
+        }
+        close(fd);
+        if (file->mapping) return file;
+    }
+#endif
+    // Where mapping is not to be had, a copy.
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !out.empty();
+    if (!in) return nullptr;
+    file->copy.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    file->copy.shrink_to_fit();
+    if (file->copy.empty()) return nullptr;
+    file->data = file->copy.data();
+    file->size = file->copy.size();
+    return file;
 }
 
 bool FileExists(const std::string& path) { return std::ifstream(path).good(); }
 
-bool InitFace(FontFace& face, std::vector<uint8_t> file, float bakeSize) {
+bool InitFace(FontFace& face, std::shared_ptr<FontFile> file, float bakeSize) {
+    if (!file) return false;
     auto info = std::make_shared<stbtt_fontinfo>();
     face.file = std::move(file);
-    if (!stbtt_InitFont(info.get(), face.file.data(), stbtt_GetFontOffsetForIndex(face.file.data(), 0)))
-        return false;
+    const int offset = stbtt_GetFontOffsetForIndex(face.file->data, 0);
+    if (offset < 0 || !stbtt_InitFont(info.get(), face.file->data, offset)) return false;
     face.bakeSize = bakeSize;
     float scale = stbtt_ScaleForPixelHeight(info.get(), bakeSize);
     int ascent = 0, descent = 0, gap = 0;
@@ -76,7 +123,7 @@ bool PackFaces(std::vector<FontFace*>& faces, int height, std::vector<uint8_t>& 
         range.array_of_unicode_codepoints = cps.data();
         range.num_chars = int(cps.size());
         range.chardata_for_range = chars.data();
-        if (!stbtt_PackFontRanges(&pc, face->file.data(), 0, &range, 1)) { ok = false; break; }
+        if (!stbtt_PackFontRanges(&pc, face->file->data, 0, &range, 1)) { ok = false; break; }
         face->glyphs.clear();
         for (size_t i = 0; i < cps.size(); ++i) {
             float x = 0, y = 0;
@@ -128,20 +175,18 @@ std::unique_ptr<FontAtlas> FontAtlas::LoadDefault(std::string& error) {
 std::unique_ptr<FontAtlas> FontAtlas::LoadFiles(const std::string& regularPath, const std::string& boldPath,
                                                 std::string& error) {
     auto atlas = std::unique_ptr<FontAtlas>(new FontAtlas());
-    std::vector<uint8_t> bytes;
-    if (!ReadFile(regularPath, bytes) || !InitFace(atlas->regular_, std::move(bytes), kRegularBake)) {
+    if (!InitFace(atlas->regular_, OpenFontFile(regularPath), kRegularBake)) {
         error = "font: cannot read " + regularPath;
         return nullptr;
     }
-    std::vector<uint8_t> boldBytes;
-    atlas->hasBold_ = !boldPath.empty() && ReadFile(boldPath, boldBytes) &&
-                      InitFace(atlas->bold_, std::move(boldBytes), kBoldBake);
+    atlas->hasBold_ = !boldPath.empty() && InitFace(atlas->bold_, OpenFontFile(boldPath), kBoldBake);
     std::vector<FontFace*> faces{&atlas->regular_};
     if (atlas->hasBold_) faces.push_back(&atlas->bold_);
     for (int height = 512; height <= 4096; height *= 2) {
         if (PackFaces(faces, height, atlas->pixels_)) {
             atlas->width_ = kAtlasWidth;
             atlas->height_ = height;
+            for (FontFace* face : faces) face->file->ReleasePages();
             return atlas;
         }
     }

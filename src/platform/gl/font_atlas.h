@@ -16,12 +16,15 @@ struct Glyph {
     float advance = 0;
 };
 
+// A font file's bytes, mapped from the file where that works (see font_atlas.cpp).
+struct FontFile;
+
 struct FontFace {
     float bakeSize = 0;                  // pixel height the glyphs were rasterised at
     float ascent = 0, descent = 0;       // at bake size; descent is negative
     float lineGap = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;
-    std::vector<uint8_t> file;          // the .ttf, kept for kerning look-ups
+    std::shared_ptr<FontFile> file;     // the .ttf, kept for kerning look-ups
     std::shared_ptr<void> info;         // stbtt_fontinfo over `file`
     const Glyph* Find(uint32_t codepoint) const;
     float Kerning(uint32_t left, uint32_t right) const;  // at bake size

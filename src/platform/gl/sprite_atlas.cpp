@@ -12,6 +12,7 @@ namespace {
 // filtering never pulls in a neighbour.
 constexpr int kPad = 1;
 constexpr int kWhiteSize = 4;
+constexpr int kRowAlign = 4;
 
 int NextPow2(int v) {
     int p = 1;
@@ -81,7 +82,9 @@ SpriteAtlas BuildSpriteAtlas(const SpriteLibrary& sprites) {
         shelfX += w;
         shelfH = std::max(shelfH, h);
     }
-    atlas.height = std::max(NextPow2(shelfY + shelfH), 16);
+    // As tall as the shelves need and no taller: the texture is sampled without mipmaps, so a
+    // side that is no power of two costs nothing, while rounding up would nearly double it.
+    atlas.height = std::max((shelfY + shelfH + kRowAlign - 1) / kRowAlign * kRowAlign, 16);
     atlas.rgba.assign(size_t(atlas.width) * size_t(atlas.height) * 4, 0);
 
     auto region = [&](int x, int y, int w, int h) {

@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/gl/gl_program.h"
+#include "platform/gl/ui_prepared.h"
 
 namespace sb {
 
@@ -36,7 +37,7 @@ bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
     glBindVertexArray(0);
 
     std::string fontError;
-    font_ = FontAtlas::LoadDefault(fontError);
+    if (!TakePreparedUiFont(font_, fontError)) font_ = FontAtlas::LoadDefault(fontError);
     glGenTextures(1, &fontTexture_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
@@ -73,7 +74,10 @@ bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
 
 void UiRenderer::RefreshSprites(const SpriteLibrary& sprites) {
     if (packedLibrary_ == &sprites && packedCount_ == sprites.Count() && !atlas_.regions.empty()) return;
-    atlas_ = BuildSpriteAtlas(sprites);
+    if (!TakePreparedSpriteAtlas(sprites, atlas_)) {
+        atlas_ = BuildSpriteAtlas(sprites);
+        sprites.ReleasePaintedPixels();  // the atlas has them; a later rebuild paints them again
+    }
     packedLibrary_ = &sprites;
     packedCount_ = sprites.Count();
     glActiveTexture(GL_TEXTURE0);

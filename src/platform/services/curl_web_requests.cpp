@@ -1,10 +1,9 @@
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/services/curl_library.h"
 
 namespace sb {
 
@@ -15,13 +14,15 @@ constexpr const char* kAllowedProtocols = "http,https";
 // Bodies are not wanted, only whether the request went through.
 size_t DiscardBody(char*, size_t size, size_t count, void*) { return size * count; }
 
-void LimitProtocols(CURL* easy) {
+// False when the loaded library does not take the limit (one older than the header it was
+// built against): such a transfer could be redirected anywhere, so it is not made.
+bool LimitProtocols(const CurlLibrary& curl, CURL* easy) {
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    return curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
+           curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
 #else
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    return curl.easy_setopt(easy, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK &&
+           curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK;
 #endif
 }
 
@@ -38,6 +39,10 @@ struct CurlRequest {
 };
 
 struct CurlWebRequests::State {
+    std::string libraryName;
+    const CurlLibrary* curl = nullptr;  // set by the first request that gets it loaded
+    bool startTried = false;
+    std::string unavailable;  // why requests cannot be made, once that is known
     CURLM* multi = nullptr;
     bool globalReady = false;
     long timeoutMs = 0;
@@ -46,10 +51,28 @@ struct CurlWebRequests::State {
     // Refused requests end at the next Poll so that every outcome arrives the same way.
     std::map<WebRequestId, std::string> refused;
 
+    // Loads the library and starts curl on the first call; false, with `unavailable` told,
+    // when either cannot be done. Later calls answer from the first.
+    bool Started() {
+        if (startTried) return multi != nullptr;
+        startTried = true;
+        CurlLoad load = LoadCurlLibrary(libraryName);
+        if (!load.library) {
+            unavailable = "web requests are unavailable: " + load.error;
+        } else {
+            curl = load.library;
+            globalReady = curl->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+            if (globalReady) multi = curl->multi_init();
+            if (!multi) unavailable = "web requests are unavailable: curl could not start";
+        }
+        if (!multi) LogLine("web: " + unavailable + "; every request will fail");
+        return multi != nullptr;
+    }
+
     void Detach(CurlRequest& request) {
         if (!request.transfer) return;
-        curl_multi_remove_handle(multi, request.transfer->easy);
-        curl_easy_cleanup(request.transfer->easy);
+        curl->multi_remove_handle(multi, request.transfer->easy);
+        curl->easy_cleanup(request.transfer->easy);
         request.transfer.reset();
     }
 
@@ -60,7 +83,7 @@ struct CurlWebRequests::State {
         std::string error;
         if (code != CURLE_OK) {
             error = request.transfer && request.transfer->errorText[0] ? request.transfer->errorText
-                                                                      : curl_easy_strerror(code);
+                                                                      : curl->easy_strerror(code);
         }
         Detach(request);
         request.result = {true, std::move(error)};
@@ -73,40 +96,43 @@ struct CurlWebRequests::State {
     }
 };
 
-CurlWebRequests::CurlWebRequests(std::chrono::milliseconds timeout) : state_(std::make_unique<State>()) {
+CurlWebRequests::CurlWebRequests(std::chrono::milliseconds timeout, std::string library)
+    : state_(std::make_unique<State>()) {
+    state_->libraryName = std::move(library);
     state_->timeoutMs = long(timeout.count());
-    state_->globalReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (state_->globalReady) state_->multi = curl_multi_init();
-    if (!state_->multi) LogLine("web: curl could not start; every request will fail");
 }
 
 CurlWebRequests::~CurlWebRequests() {
     for (auto& [id, request] : state_->requests) state_->Detach(request);
-    if (state_->multi) curl_multi_cleanup(state_->multi);
-    if (state_->globalReady) curl_global_cleanup();
+    if (state_->multi) state_->curl->multi_cleanup(state_->multi);
+    if (state_->globalReady) state_->curl->global_cleanup();
 }
 
 WebRequestId CurlWebRequests::Start(const std::string& url) {
     State& s = *state_;
     WebRequestId id = s.nextId++;
     if (!IsAllowedWebAddress(url)) return s.Refuse(id, "refused: only http and https addresses are fetched");
-    if (!s.multi) return s.Refuse(id, "web requests are unavailable");
+    if (!s.Started()) return s.Refuse(id, s.unavailable);
 
+    const CurlLibrary& curl = *s.curl;
     auto transfer = std::make_unique<CurlTransfer>();
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl.easy_init();
     if (!transfer->easy) return s.Refuse(id, "could not start a transfer");
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    LimitProtocols(easy);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, s.timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, s.timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, DiscardBody);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
-    if (curl_multi_add_handle(s.multi, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    if (!LimitProtocols(curl, easy)) {
+        curl.easy_cleanup(easy);
+        return s.Refuse(id, "refused: this libcurl cannot keep transfers to http and https");
+    }
+    curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, s.timeoutMs);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, s.timeoutMs);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, DiscardBody);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+    if (curl.multi_add_handle(s.multi, easy) != CURLM_OK) {
+        curl.easy_cleanup(easy);
         return s.Refuse(id, "could not start a transfer");
     }
     s.requests[id].transfer = std::move(transfer);
@@ -123,10 +149,10 @@ void CurlWebRequests::Poll() {
     if (!s.multi) return;
 
     int stillRunning = 0;
-    CURLMcode status = curl_multi_perform(s.multi, &stillRunning);
+    CURLMcode status = s.curl->multi_perform(s.multi, &stillRunning);
     if (status != CURLM_OK) {
         // The multi handle is no longer usable for these transfers; end them all.
-        std::string error = curl_multi_strerror(status);
+        std::string error = s.curl->multi_strerror(status);
         for (auto& [id, request] : s.requests) {
             if (!request.transfer) continue;
             s.Detach(request);
@@ -135,10 +161,10 @@ void CurlWebRequests::Poll() {
         return;
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(s.multi, &queued)) {
+    while (CURLMsg* message = s.curl->multi_info_read(s.multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         char* tag = nullptr;  // CURLINFO_PRIVATE hands back what CURLOPT_PRIVATE was given
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &tag);
+        s.curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &tag);
         CURLcode code = message->data.result;  // read before the handle goes away
         s.Finish(static_cast<WebRequestId>(reinterpret_cast<uintptr_t>(tag)), code);
     }

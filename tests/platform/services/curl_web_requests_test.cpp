@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "local_http_server.h"
+#include "log_capture.h"
 #include "platform/services.h"
 
 namespace sb {
@@ -14,6 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::CannedResponse;
 using test::LocalHttpServer;
+using test::LogCapture;
 using test::RefusingPort;
 
 // Polls the way the engine does, a frame at a time, until every id is done (or a
@@ -183,6 +185,37 @@ TEST(CurlWebRequests, ForgetAbandonsARunningRequest) {
     for (int i = 0; i < 5; ++i) web.Poll();
     EXPECT_EQ(web.Result(id).error, "unknown request");
     web.Forget(id);  // twice is harmless
+}
+
+TEST(CurlWebRequests, LibraryThatCannotBeUsedFailsEveryRequestSayingWhy) {
+    struct Case {
+        const char* library;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"libcurl-not-installed.so.4", "could not be loaded"},
+        {"libz.so.1", "is not a usable libcurl"},  // loads, but has none of curl's calls
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        LocalHttpServer server(CannedResponse("200 OK"));
+        LogCapture log;
+        CurlWebRequests web(CurlWebRequests::kDefaultTimeout, c.library);
+        WebRequestId first = web.Start(server.Url("/one"));
+        WebRequestId second = web.Start(server.Url("/two"));
+        EXPECT_FALSE(web.Result(first).done) << "a failure arrives through Poll like any outcome";
+        web.Poll();
+        for (WebRequestId id : {first, second}) {
+            WebRequestResult result = web.Result(id);
+            EXPECT_TRUE(result.done);
+            EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
+            EXPECT_NE(result.error.find(c.library), std::string::npos) << result.error;
+        }
+        ASSERT_EQ(log.lines.size(), 1u) << "the player's log hears it once, not per request";
+        EXPECT_NE(log.lines[0].find(c.says), std::string::npos) << log.lines[0];
+        for (int i = 0; i < 5; ++i) web.Poll();
+        EXPECT_EQ(server.connections(), 0);
+    }
 }
 
 }  // namespace
