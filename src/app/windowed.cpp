@@ -37,13 +37,15 @@ int RunWindowed(const Options& o) {
     std::unique_ptr<AudioOutput> audio;
     std::future<std::unique_ptr<GameSession>> starting;
     // The interface's font and icons are made there too, so that the first draw only uploads.
+    auto preparedUi = std::make_shared<UiPreparation>();
+    desk.preparedUi = preparedUi;
     desk.onDisplay = [&] {
-        StartPreparingUiFont();
+        preparedUi->StartFont();
         starting = std::async(std::launch::async, [&] {
             audio = CreateDesktopAudioOrSilent();
             const std::string pref = DesktopSaveFolder();
             std::unique_ptr<GameSession> session = StartSession(o, pref.empty() ? nullptr : pref.c_str(), audio.get());
-            PrepareSpriteAtlas(session->engine->sprites());
+            preparedUi->PackSprites(session->engine->sprites());
             return session;
         });
     };

@@ -85,12 +85,13 @@ TEST(SpriteAtlas, PackedOnAnotherThreadIsTakenOnceForItsOwnLibrary) {
     AddGameSprites(same);
     const SpriteAtlas expected = BuildSpriteAtlas(same);
 
-    std::thread([&] { PrepareSpriteAtlas(lib); }).join();
+    UiPreparation prepared;
+    std::thread([&] { prepared.PackSprites(lib); }).join();
     for (size_t i = 1; i < lib.Count(); ++i) EXPECT_FALSE(lib.IsPainted(SpriteId(i))) << "its pixels are in the atlas";
     SpriteAtlas taken;
-    ASSERT_TRUE(TakePreparedSpriteAtlas(lib, taken));
+    ASSERT_TRUE(prepared.TakeSprites(lib, taken));
     ExpectSameAtlas(taken, expected);
-    EXPECT_FALSE(TakePreparedSpriteAtlas(lib, taken)) << "taken once";
+    EXPECT_FALSE(prepared.TakeSprites(lib, taken)) << "taken once";
 
     struct Case {
         const char* what;
@@ -103,10 +104,10 @@ TEST(SpriteAtlas, PackedOnAnotherThreadIsTakenOnceForItsOwnLibrary) {
     };
     for (const Case& c : stale) {
         SCOPED_TRACE(c.what);
-        PrepareSpriteAtlas(lib);
+        prepared.PackSprites(lib);
         c.change();
-        EXPECT_FALSE(TakePreparedSpriteAtlas(*c.asked, taken));
-        EXPECT_FALSE(TakePreparedSpriteAtlas(lib, taken)) << "a stale atlas is dropped, not kept";
+        EXPECT_FALSE(prepared.TakeSprites(*c.asked, taken));
+        EXPECT_FALSE(prepared.TakeSprites(lib, taken)) << "a stale atlas is dropped, not kept";
     }
 }
 
@@ -114,14 +115,16 @@ TEST(FontAtlas, BakedOnAnotherThreadIsTheOneARendererWouldBake) {
     std::string error;
     const auto own = FontAtlas::LoadDefault(error);
     ASSERT_TRUE(own) << error;
-    StartPreparingUiFont();
+    UiPreparation preparation;
     std::unique_ptr<FontAtlas> prepared;
-    ASSERT_TRUE(TakePreparedUiFont(prepared, error));
+    EXPECT_FALSE(preparation.TakeFont(prepared, error)) << "nothing was started";
+    preparation.StartFont();
+    ASSERT_TRUE(preparation.TakeFont(prepared, error));
     ASSERT_TRUE(prepared) << error;
     EXPECT_EQ(prepared->Width(), own->Width());
     EXPECT_EQ(prepared->Height(), own->Height());
     EXPECT_TRUE(prepared->Pixels() == own->Pixels());
-    EXPECT_FALSE(TakePreparedUiFont(prepared, error)) << "taken once";
+    EXPECT_FALSE(preparation.TakeFont(prepared, error)) << "taken once";
 }
 
 TEST(FontMips, EachLevelIsTheRoundedMeanOfTheBlockItCovers) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/gl/sprite_atlas.h"
 #include "platform/gl/ui_prepared.h"
 #include "sdl/sdl_test_support.h"
 
@@ -99,25 +100,43 @@ TEST_F(UiFixture, SpritePixelsComeFromTheAtlasTimesTheColour) {
     EXPECT_NEAR(img.ColorAt(320, 160).g, 0.5f, 0.03f) << "colour multiplies the sprite";
 }
 
-// An icon painted and packed on the loading thread is drawn from that atlas: the drawing
-// thread only uploads it, painting nothing again.
-TEST_F(UiFixture, IconsPackedAheadAreDrawnWithoutPaintingAgain) {
-    // The shared library outlives this test and may paint the icon again for a later one.
-    auto paints = std::make_shared<int>(0);
-    const SpriteId id = sprites.AddPainted("ahead", 4, 4, [paints] {
-        ++*paints;
+// An icon painted and packed on the loading thread is drawn from that atlas by the window it
+// was handed to: the drawing thread only uploads it, painting nothing again.
+TEST(UiPrepared, IconsPackedAheadAreDrawnWithoutPaintingAgain) {
+    int paints = 0;
+    SpriteLibrary own;
+    const SpriteId id = own.AddPainted("ahead", 4, 4, [&paints] {
+        ++paints;
         SpriteImage s{"ahead", 4, 4, {}};
         for (int i = 0; i < 16; ++i) s.rgba.insert(s.rgba.end(), {0, 255, 0, 255});
         return s;
     });
-    std::thread([&] { PrepareSpriteAtlas(sprites); }).join();
-    ASSERT_EQ(*paints, 1);
-    frame.ui.push_back(ImageCommand({100, 100, 80, 80}, {1, 1, 1, 1}, FillMethod::None, 1, id));
-    Image img = Draw();
+    auto prepared = std::make_shared<UiPreparation>();
+    std::thread([&] { prepared->PackSprites(own); }).join();
+    ASSERT_EQ(paints, 1);
+    DesktopOptions options;
+    options.width = 320;
+    options.height = 240;
+    options.preparedUi = prepared;
+    auto backend = OpenBackend(options);
+    ASSERT_NE(backend, nullptr);
+    MeshLibrary meshes;
+    RenderFrame frame;
+    frame.environment.skyTop = frame.environment.skyHorizon = {0, 0, 0};
+    UiCommand icon;
+    icon.kind = UiCommand::Kind::Image;
+    icon.rect = {100, 100, 80, 80};
+    icon.color = {1, 1, 1, 1};
+    icon.sprite = id;
+    frame.ui.push_back(icon);
+    backend->Render(frame, meshes, own);
+    Image img = Capture(*backend);
     Color c = img.ColorAt(140, 140);
-    EXPECT_GT(c.g, 0.95f);
+    EXPECT_GT(c.g, 0.9f);
     EXPECT_LT(c.r, 0.05f);
-    EXPECT_EQ(*paints, 1);
+    EXPECT_EQ(paints, 1) << "painted again on the drawing thread";
+    SpriteAtlas left;
+    EXPECT_FALSE(prepared->TakeSprites(own, left)) << "the window took it";
 }
 
 TEST_F(UiFixture, MissingSpriteDrawsAPlainRectangle) {

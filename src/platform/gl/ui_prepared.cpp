@@ -23,35 +23,33 @@ struct PackedSprites {
     SpriteAtlas atlas;
 };
 
-// Handed from the preparing threads to the drawing one; each is taken once.
-struct Prepared {
+}  // namespace
+
+// Handed from the preparing threads to the drawing one.
+struct UiPreparation::State {
     std::mutex guard;
     std::future<BakedFont> font;
     std::optional<PackedSprites> sprites;
 };
 
-Prepared& Slot() {
-    static auto* slot = new Prepared;  // never destroyed: a baking thread may outlive main
-    return *slot;
-}
+UiPreparation::UiPreparation() : state_(std::make_unique<State>()) {}
+UiPreparation::~UiPreparation() = default;
 
-}  // namespace
-
-void StartPreparingUiFont() {
+void UiPreparation::StartFont() {
     std::future<BakedFont> baking = std::async(std::launch::async, [] {
         BakedFont baked;
         baked.font = FontAtlas::LoadDefault(baked.error);
         return baked;
     });
-    std::lock_guard lock(Slot().guard);
-    Slot().font = std::move(baking);
+    std::lock_guard lock(state_->guard);
+    state_->font = std::move(baking);
 }
 
-bool TakePreparedUiFont(std::unique_ptr<FontAtlas>& font, std::string& error) {
+bool UiPreparation::TakeFont(std::unique_ptr<FontAtlas>& font, std::string& error) {
     std::future<BakedFont> baking;
     {
-        std::lock_guard lock(Slot().guard);
-        baking = std::move(Slot().font);
+        std::lock_guard lock(state_->guard);
+        baking = std::move(state_->font);
     }
     if (!baking.valid()) return false;
     BakedFont baked = baking.get();
@@ -60,18 +58,18 @@ bool TakePreparedUiFont(std::unique_ptr<FontAtlas>& font, std::string& error) {
     return true;
 }
 
-void PrepareSpriteAtlas(const SpriteLibrary& sprites) {
+void UiPreparation::PackSprites(const SpriteLibrary& sprites) {
     PackedSprites packed{&sprites, sprites.Count(), BuildSpriteAtlas(sprites)};
     sprites.ReleasePaintedPixels();
-    std::lock_guard lock(Slot().guard);
-    Slot().sprites = std::move(packed);
+    std::lock_guard lock(state_->guard);
+    state_->sprites = std::move(packed);
 }
 
-bool TakePreparedSpriteAtlas(const SpriteLibrary& sprites, SpriteAtlas& atlas) {
+bool UiPreparation::TakeSprites(const SpriteLibrary& sprites, SpriteAtlas& atlas) {
     std::optional<PackedSprites> packed;
     {
-        std::lock_guard lock(Slot().guard);
-        packed.swap(Slot().sprites);
+        std::lock_guard lock(state_->guard);
+        packed.swap(state_->sprites);
     }
     if (!packed || packed->library != &sprites || packed->count != sprites.Count()) return false;
     atlas = std::move(packed->atlas);

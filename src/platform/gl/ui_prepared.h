@@ -1,7 +1,7 @@
 #pragma once
 // The CPU part of the first interface renderer's work, made ahead on other threads while the
-// window opens: the baked font and the painted, packed sprite atlas. None of it needs GL;
-// the renderer that takes it only uploads.
+// window opens: the baked font and the painted, packed sprite atlas. None of it needs GL; the
+// renderer handed it only uploads. Each part is taken once.
 #include <memory>
 #include <string>
 
@@ -11,17 +11,29 @@ class FontAtlas;
 class SpriteLibrary;
 struct SpriteAtlas;
 
-// Starts baking the default font on a thread of its own, for the next UiRenderer::Init.
-void StartPreparingUiFont();
-// True when a font was being prepared: `font` is it (null when it failed, `error` saying why);
-// waits for the baking to end. False when none was: the caller bakes its own.
-bool TakePreparedUiFont(std::unique_ptr<FontAtlas>& font, std::string& error);
+class UiPreparation {
+public:
+    UiPreparation();
+    ~UiPreparation();  // waits for a font still baking
+    UiPreparation(const UiPreparation&) = delete;
+    UiPreparation& operator=(const UiPreparation&) = delete;
 
-// Paints and packs every sprite of `sprites` now, on the calling thread, then lets the
-// painted pixels go (the atlas holds them). For the first renderer that draws.
-void PrepareSpriteAtlas(const SpriteLibrary& sprites);
-// The prepared atlas when it was made from `sprites` as they are now; it is taken either way,
-// so a stale one never lingers.
-bool TakePreparedSpriteAtlas(const SpriteLibrary& sprites, SpriteAtlas& atlas);
+    // Starts baking the default font on a thread of its own.
+    void StartFont();
+    // True when a font was started: `font` is it (null when it failed, `error` saying why);
+    // waits for the baking to end. False when none was: the caller bakes its own.
+    bool TakeFont(std::unique_ptr<FontAtlas>& font, std::string& error);
+
+    // Paints and packs every sprite of `sprites` now, on the calling thread, then lets the
+    // painted pixels go (the atlas holds them).
+    void PackSprites(const SpriteLibrary& sprites);
+    // The packed atlas when it was made from `sprites` as they are now; it is taken either
+    // way, so a stale one never lingers.
+    bool TakeSprites(const SpriteLibrary& sprites, SpriteAtlas& atlas);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace sb

@@ -23,7 +23,8 @@ UiRenderer::~UiRenderer() {
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
 }
 
-bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
+bool UiRenderer::Init(GlslDialect dialect, std::string& error, std::shared_ptr<UiPreparation> prepared) {
+    prepared_ = std::move(prepared);
     program_ = BuildProgram(ShaderProgramKind::Ui, dialect, error);
     if (!program_) return false;
     screen_ = glGetUniformLocation(program_, "u_screen");
@@ -37,7 +38,7 @@ bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
     glBindVertexArray(0);
 
     std::string fontError;
-    if (!TakePreparedUiFont(font_, fontError)) font_ = FontAtlas::LoadDefault(fontError);
+    if (!prepared_ || !prepared_->TakeFont(font_, fontError)) font_ = FontAtlas::LoadDefault(fontError);
     glGenTextures(1, &fontTexture_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
@@ -74,7 +75,9 @@ bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
 
 void UiRenderer::RefreshSprites(const SpriteLibrary& sprites) {
     if (packedLibrary_ == &sprites && packedCount_ == sprites.Count() && !atlas_.regions.empty()) return;
-    if (!TakePreparedSpriteAtlas(sprites, atlas_)) {
+    const bool taken = prepared_ && prepared_->TakeSprites(sprites, atlas_);
+    prepared_.reset();
+    if (!taken) {
         atlas_ = BuildSpriteAtlas(sprites);
         sprites.ReleasePaintedPixels();  // the atlas has them; a later rebuild paints them again
     }

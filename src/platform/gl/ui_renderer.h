@@ -14,6 +14,8 @@
 
 namespace sb {
 
+class UiPreparation;
+
 class UiRenderer {
 public:
     UiRenderer() = default;
@@ -21,8 +23,9 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // A missing font is not an error: it is logged once and texts are left out.
-    bool Init(GlslDialect dialect, std::string& error);
+    // A missing font is not an error: it is logged once and texts are left out. What
+    // `prepared` holds (a baked font, a packed atlas) is taken instead of made here.
+    bool Init(GlslDialect dialect, std::string& error, std::shared_ptr<UiPreparation> prepared = nullptr);
     void Draw(const std::vector<UiCommand>& commands, const SpriteLibrary& sprites, int width, int height,
               RenderStats& stats);
 
@@ -33,6 +36,7 @@ private:
     StreamBuffer buffer_;
     GLint screen_ = -1;
     std::unique_ptr<FontAtlas> font_;
+    std::shared_ptr<UiPreparation> prepared_;  // until its atlas is taken
     SpriteAtlas atlas_;
     const SpriteLibrary* packedLibrary_ = nullptr;
     size_t packedCount_ = 0;

@@ -235,6 +235,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     }
     impl->options = options;
     impl->options.onDisplay = nullptr;
+    impl->options.preparedUi = nullptr;  // the interface renderer takes it
     if (impl->options.width <= 0 || impl->options.height <= 0) {
         impl->options.width = 540;
         impl->options.height = 960;
@@ -262,7 +263,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     if (!impl->scene->Init(dialect, error)) return nullptr;
     impl->scene->SetReleaseUploadedMeshes(options.releaseUploadedMeshes);
     impl->ui = std::make_unique<UiRenderer>();
-    if (!impl->ui->Init(dialect, error)) return nullptr;
+    if (!impl->ui->Init(dialect, error, options.preparedUi)) return nullptr;
     impl->smooth = std::make_unique<MultisampleTarget>();
     impl->smoothing = options.smoothing;
     if (impl->smoothing == EdgeSmoothing::Automatic) {

@@ -21,6 +21,8 @@
 
 namespace sb {
 
+class UiPreparation;
+
 // How edges are smoothed. A GPU takes several samples a pixel for little; a software
 // rasteriser shades and stores each of them itself, so it gets the edge filter instead.
 enum class EdgeSmoothing {
@@ -45,6 +47,8 @@ struct DesktopOptions {
     // The meshes it draws come from one library no other window draws: their vertex copies
     // are freed once uploaded.
     bool releaseUploadedMeshes = false;
+    // The interface's font and atlas, made ahead on other threads (see onDisplay).
+    std::shared_ptr<UiPreparation> preparedUi;
     // Called once the display answers, before the window and its GL context are made (the
     // slow part): work that needs no window can start on another thread meanwhile.
     std::function<void()> onDisplay;
