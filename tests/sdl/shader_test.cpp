@@ -18,8 +18,9 @@ bool ContainsWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-const ShaderProgramKind kAllKinds[] = {ShaderProgramKind::Mesh, ShaderProgramKind::Sky, ShaderProgramKind::Shadow,
-                                       ShaderProgramKind::Ui};
+const ShaderProgramKind kAllKinds[] = {ShaderProgramKind::Mesh,   ShaderProgramKind::MeshGlow,
+                                       ShaderProgramKind::MeshSkinned, ShaderProgramKind::Sky,
+                                       ShaderProgramKind::Shadow, ShaderProgramKind::Ui};
 
 TEST(ShaderSources, EachStageStartsWithItsDialectsHeaderOnce) {
     struct Case {

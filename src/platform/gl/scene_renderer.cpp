@@ -96,23 +96,35 @@ SceneRenderer::~SceneRenderer() {
         }
     if (shadowVao_) glDeleteVertexArrays(1, &shadowVao_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-    for (GLuint p : {meshProgram_, skyProgram_, shadowProgram_})
+    for (const MeshProgram& m : meshPrograms_)
+        if (m.program) glDeleteProgram(m.program);
+    for (GLuint p : {skyProgram_, shadowProgram_})
         if (p) glDeleteProgram(p);
 }
 
 bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
-    meshProgram_ = BuildProgram(ShaderProgramKind::Mesh, dialect, error);
-    if (!meshProgram_) return false;
+    auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
+    const ShaderProgramKind kinds[kMeshVariants] = {ShaderProgramKind::Mesh, ShaderProgramKind::MeshGlow,
+                                                    ShaderProgramKind::MeshSkinned};
+    for (int v = 0; v < kMeshVariants; ++v) {
+        const GLuint p = BuildProgram(kinds[v], dialect, error);
+        if (!p) return false;
+        meshPrograms_[v] = {p,
+                            u(p, "u_viewProj"),
+                            u(p, "u_toSun"),
+                            u(p, "u_sunColor"),
+                            u(p, "u_skyAmbient"),
+                            u(p, "u_groundAmbient"),
+                            u(p, "u_fogColor"),
+                            u(p, "u_fogPlane"),
+                            u(p, "u_bones"),
+                            u(p, "u_eye")};
+    }
     skyProgram_ = BuildProgram(ShaderProgramKind::Sky, dialect, error);
     if (!skyProgram_) return false;
     shadowProgram_ = BuildProgram(ShaderProgramKind::Shadow, dialect, error);
     if (!shadowProgram_) return false;
 
-    auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
-    meshU_ = {u(meshProgram_, "u_viewProj"),   u(meshProgram_, "u_toSun"),      u(meshProgram_, "u_sunColor"),
-              u(meshProgram_, "u_skyAmbient"), u(meshProgram_, "u_groundAmbient"), u(meshProgram_, "u_fogColor"),
-              u(meshProgram_, "u_fogPlane"),  u(meshProgram_, "u_skinned"),  u(meshProgram_, "u_bones"),
-              u(meshProgram_, "u_eye")};
     skyInverseViewProj_ = u(skyProgram_, "u_inverseViewProj");
     skyEye_ = u(skyProgram_, "u_eye");
     skyTop_ = u(skyProgram_, "u_skyTop");
@@ -158,6 +170,7 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
                 Vec3 n = v.normal.Normalized();
                 // w: the bone of a skinned vertex, or minus the glow of a plain one.
                 const int8_t w = v.bone > 0 ? int8_t(std::min<int>(v.bone, 127)) : int8_t(-(v.glow >> 1));
+                if (w < 0) gpu.glows = true;
                 GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z), w,
                             Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
                 auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
@@ -314,25 +327,26 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
     instanceBuffer_ = instances_.Upload(instanceData_.data(), instanceData_.size() * sizeof(float));
 }
 
+void SceneRenderer::SetMeshUniforms(const MeshProgram& p, const RenderFrame& frame, const Mat4& viewProj) {
+    const Environment& env = frame.environment;
+    glUseProgram(p.program);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj.m);
+    Vec3 toSun = (-env.sunDirection).Normalized();
+    glUniform3f(p.toSun, toSun.x, toSun.y, toSun.z);
+    SetColor(p.sunColor, env.sunColor);
+    Vec3 sky = Lerp(Rgb(env.skyTop), Rgb(env.skyHorizon), 0.5f);
+    glUniform3f(p.skyAmbient, sky.x, sky.y, sky.z);
+    SetColor(p.groundAmbient, env.groundAmbient);
+    SetColor(p.fogColor, env.skyHorizon);
+    SetFog(p.fog, frame.camera, env);
+    if (p.eye >= 0) glUniform3f(p.eye, frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
+}
+
 void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass,
                                RenderStats& stats) {
     size_t begin = translucentPass ? firstTranslucent_ : 0;
     size_t end = translucentPass ? visible_.size() : firstTranslucent_;
     if (begin >= end) return;
-    const Environment& env = frame.environment;
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(meshU_.viewProj, 1, GL_FALSE, viewProj.m);
-    Vec3 toSun = (-env.sunDirection).Normalized();
-    glUniform3f(meshU_.toSun, toSun.x, toSun.y, toSun.z);
-    SetColor(meshU_.sunColor, env.sunColor);
-    Vec3 sky = Lerp(Rgb(env.skyTop), Rgb(env.skyHorizon), 0.5f);
-    glUniform3f(meshU_.skyAmbient, sky.x, sky.y, sky.z);
-    SetColor(meshU_.groundAmbient, env.groundAmbient);
-    SetColor(meshU_.fogColor, env.skyHorizon);
-    SetFog(meshU_.fog, frame.camera, env);
-    glUniform3f(meshU_.eye, frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
-    glUniform1i(meshU_.skinned, 0);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -345,6 +359,8 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
+    for (int v = kMeshVariants - 1; v >= 0; --v) SetMeshUniforms(meshPrograms_[v], frame, viewProj);
+    int current = kPlain;  // the last one set up above
     size_t k = begin;
     while (k < end) {
         size_t groupEnd = k;
@@ -353,10 +369,15 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         const GpuMesh& gpuMesh = pieces_[size_t(group & 0xffffffffu)];
         const GpuGeometry& mesh = group & kCoarseBit ? gpuMesh.coarse : gpuMesh.detail;
         const bool skinned = group & kSkinnedBit;
+        const int variant = skinned ? kSkinned : mesh.glows ? kGlowing : kPlain;
+        if (variant != current) {
+            glUseProgram(meshPrograms_[variant].program);
+            current = variant;
+        }
         if (skinned) {
             const DrawItem& item = frame.items[visible_[k].item];
-            glUniform1i(meshU_.skinned, 1);
-            glUniformMatrix4fv(meshU_.bones, GLsizei(item.boneCount), GL_FALSE, frame.bones[item.firstBone].m);
+            glUniformMatrix4fv(meshPrograms_[kSkinned].bones, GLsizei(item.boneCount), GL_FALSE,
+                               frame.bones[item.firstBone].m);
         }
         // The view matrix mirrors z, so triangles counter-clockwise about their normal
         // come out clockwise on screen; a mirrored item turns them back again.
@@ -373,7 +394,6 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         ++stats.meshDrawCalls;
         stats.instances += count;
         stats.triangles += int64_t(mesh.indexCount / 3) * count;
-        if (skinned) glUniform1i(meshU_.skinned, 0);
         k = groupEnd;
     }
     glBindVertexArray(0);

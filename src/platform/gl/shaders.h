@@ -7,7 +7,8 @@ namespace sb {
 
 enum class GlslDialect { Core330, Es300 };
 
-enum class ShaderProgramKind { Mesh, Sky, Shadow, Ui };
+// Mesh: plain meshes; MeshGlow: meshes with glowing (gold) parts; MeshSkinned: figures on bones.
+enum class ShaderProgramKind { Mesh, MeshGlow, MeshSkinned, Sky, Shadow, Ui };
 
 struct ShaderSources {
     std::string vertex;
