@@ -61,6 +61,7 @@ void BM_RenderGameFrame(benchmark::State& state) {
     state.counters["instances"] = stats.instances;
     state.counters["culled"] = stats.culled;
     state.counters["triangles"] = double(stats.triangles);
+    state.counters["vertices"] = double(stats.vertices);
     state.counters["samples"] = backend->Multisamples();
     if (moment == kRun) state.counters["running"] = Playermuving::isplay ? 1 : 0;
     state.SetLabel(backend->RendererName());

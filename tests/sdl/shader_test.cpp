@@ -18,9 +18,10 @@ bool ContainsWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-const ShaderProgramKind kAllKinds[] = {ShaderProgramKind::Mesh,   ShaderProgramKind::MeshGlow,
-                                       ShaderProgramKind::MeshSkinned, ShaderProgramKind::Sky,
-                                       ShaderProgramKind::Shadow, ShaderProgramKind::Ui};
+const ShaderProgramKind kAllKinds[] = {ShaderProgramKind::Mesh,        ShaderProgramKind::MeshSmooth,
+                                       ShaderProgramKind::MeshSkinned, ShaderProgramKind::MeshSkinnedSmooth,
+                                       ShaderProgramKind::Sky,         ShaderProgramKind::Shadow,
+                                       ShaderProgramKind::Ui};
 
 TEST(ShaderSources, EachStageStartsWithItsDialectsHeaderOnce) {
     struct Case {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/gl/flat_corners.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/mesh_lod.h"
 #include "platform/gl/mesh_pieces.h"
@@ -35,6 +36,52 @@ struct GpuVertexHash {
         return size_t(h);
     }
 };
+
+// Lets faces that light alike share their corners (see ShareFlatCorners), and keeps only the
+// vertices still used, in the order the triangles first use them, so a small vertex cache
+// sees each again soon. Leaves both alone and returns false when some face is lit apart.
+bool ShareCorners(std::vector<GpuVertex>& verts, std::vector<uint32_t>& indices) {
+    struct Place {
+        float x, y, z;
+        int8_t bone;  // corners on different bones move apart
+        bool operator==(const Place&) const = default;
+    };
+    struct PlaceHash {
+        size_t operator()(const Place& p) const {
+            uint32_t words[3];
+            std::memcpy(words, &p.x, sizeof(words));
+            uint64_t h = 1469598103934665603ull ^ uint8_t(p.bone);
+            for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+            return size_t(h);
+        }
+    };
+    std::unordered_map<Place, uint32_t, PlaceHash> places;
+    std::unordered_map<uint64_t, uint32_t> looks;
+    std::vector<uint32_t> place(verts.size()), look(verts.size());
+    for (size_t v = 0; v < verts.size(); ++v) {
+        const GpuVertex& g = verts[v];
+        // + 0.0f: minus zero is the same place and must hash the same.
+        const Place at{g.px + 0.0f, g.py + 0.0f, g.pz + 0.0f, g.nw};
+        place[v] = places.emplace(at, uint32_t(places.size())).first->second;
+        uint64_t key = 0;
+        std::memcpy(&key, &g.nx, sizeof(key));  // normal, bone or glow, colour
+        look[v] = looks.emplace(key, uint32_t(looks.size())).first->second;
+    }
+    std::vector<uint32_t> shared = ShareFlatCorners(indices, place, look);
+    if (shared.empty()) return false;
+    std::vector<uint32_t> order(verts.size(), 0xffffffffu);
+    std::vector<GpuVertex> kept;
+    for (uint32_t& index : shared) {
+        if (order[index] == 0xffffffffu) {
+            order[index] = uint32_t(kept.size());
+            kept.push_back(verts[index]);
+        }
+        index = order[index];
+    }
+    verts = std::move(kept);
+    indices = std::move(shared);
+    return true;
+}
 
 constexpr int kInstanceFloats = 16;  // three rows of the world matrix, tint
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
@@ -104,8 +151,9 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
     auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
-    const ShaderProgramKind kinds[kMeshVariants] = {ShaderProgramKind::Mesh, ShaderProgramKind::MeshGlow,
-                                                    ShaderProgramKind::MeshSkinned};
+    const ShaderProgramKind kinds[kMeshVariants] = {ShaderProgramKind::Mesh, ShaderProgramKind::MeshSmooth,
+                                                    ShaderProgramKind::MeshSkinned,
+                                                    ShaderProgramKind::MeshSkinnedSmooth};
     for (int v = 0; v < kMeshVariants; ++v) {
         const GLuint p = BuildProgram(kinds[v], dialect, error);
         if (!p) return false;
@@ -164,13 +212,14 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
         std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> seen;
         seen.reserve(data.vertices.size());
         std::vector<uint32_t> remap(data.vertices.size(), 0xffffffffu);
+        bool glows = false;
         for (uint32_t& index : indices) {
             if (remap[index] == 0xffffffffu) {
                 const Vertex& v = data.vertices[index];
                 Vec3 n = v.normal.Normalized();
                 // w: the bone of a skinned vertex, or minus the glow of a plain one.
                 const int8_t w = v.bone > 0 ? int8_t(std::min<int>(v.bone, 127)) : int8_t(-(v.glow >> 1));
-                if (w < 0) gpu.glows = true;
+                if (w < 0) glows = true;
                 GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z), w,
                             Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
                 auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
@@ -179,6 +228,8 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
             }
             index = remap[index];
         }
+        // Glowing corners are lit apart (the highlight follows the eye), so they keep their own.
+        if (!glows) gpu.flat = ShareCorners(verts, indices);
         gpu.vertexCount = GLsizei(verts.size());
         glGenVertexArrays(1, &gpu.vao);
         glBindVertexArray(gpu.vao);
@@ -360,7 +411,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         glDepthMask(GL_TRUE);
     }
     for (int v = kMeshVariants - 1; v >= 0; --v) SetMeshUniforms(meshPrograms_[v], frame, viewProj);
-    int current = kPlain;  // the last one set up above
+    int current = kFlat;  // the last one set up above
     size_t k = begin;
     while (k < end) {
         size_t groupEnd = k;
@@ -369,14 +420,14 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         const GpuMesh& gpuMesh = pieces_[size_t(group & 0xffffffffu)];
         const GpuGeometry& mesh = group & kCoarseBit ? gpuMesh.coarse : gpuMesh.detail;
         const bool skinned = group & kSkinnedBit;
-        const int variant = skinned ? kSkinned : mesh.glows ? kGlowing : kPlain;
+        const int variant = (skinned ? kSkinnedFlat : kFlat) + (mesh.flat ? 0 : 1);
         if (variant != current) {
             glUseProgram(meshPrograms_[variant].program);
             current = variant;
         }
         if (skinned) {
             const DrawItem& item = frame.items[visible_[k].item];
-            glUniformMatrix4fv(meshPrograms_[kSkinned].bones, GLsizei(item.boneCount), GL_FALSE,
+            glUniformMatrix4fv(meshPrograms_[variant].bones, GLsizei(item.boneCount), GL_FALSE,
                                frame.bones[item.firstBone].m);
         }
         // The view matrix mirrors z, so triangles counter-clockwise about their normal
@@ -394,6 +445,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         ++stats.meshDrawCalls;
         stats.instances += count;
         stats.triangles += int64_t(mesh.indexCount / 3) * count;
+        stats.vertices += int64_t(mesh.vertexCount) * count;
         k = groupEnd;
     }
     glBindVertexArray(0);

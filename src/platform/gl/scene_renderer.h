@@ -32,7 +32,7 @@ private:
         GLsizei indexCount = 0;
         GLsizei vertexCount = 0;
         GLenum indexType = GL_UNSIGNED_INT;
-        bool glows = false;  // drawn with the glowing program
+        bool flat = false;  // each triangle lit by its last corner, the others shared between faces
     };
     // A mesh, or one piece of a big one: what the frustum and the detail rule judge.
     struct GpuMesh {
@@ -50,8 +50,8 @@ private:
         float depth;
         uint32_t item;
     };
-    // The mesh programs: plain, glowing, skinned.
-    enum MeshVariant { kPlain, kGlowing, kSkinned, kMeshVariants };
+    // The mesh programs: flat or lit per corner (glowing meshes), each also for skinned items.
+    enum MeshVariant { kFlat, kSmooth, kSkinnedFlat, kSkinnedSmooth, kMeshVariants };
     struct MeshProgram {
         GLuint program = 0;
         GLint viewProj = -1, toSun = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, fogColor = -1,

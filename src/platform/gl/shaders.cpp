@@ -5,9 +5,10 @@ namespace sb {
 namespace {
 
 // Flat-shaded meshes: the normal is the same on all three corners, so lighting per
-// vertex is exact and leaves the fragment stage only the fog. Skinning and the gold glow
-// are compiled in only where they are used: a software vertex stage pays for every branch
-// on every vertex, taken or not.
+// vertex is exact and leaves the fragment stage only the fog. With SHADE flat the colour comes
+// from each triangle's last corner, so the others can be shared between faces. Skinning
+// and the gold glow are compiled in only where they are used: a software vertex stage
+// pays for every branch on every vertex, taken or not.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_normal;  // w: the bone index / 127 of a skinned mesh, minus the glow of a plain one
@@ -28,7 +29,7 @@ uniform vec3 u_eye;
 #ifdef SKINNED
 uniform mat4 u_bones[24];  // bone poses relative to the item
 #endif
-out vec4 v_color;
+SHADE out vec4 v_color;
 out float v_fog;
 void main() {
     vec4 p = vec4(a_position, 1.0);
@@ -75,7 +76,7 @@ void main() {
 )";
 
 constexpr const char* kMeshFragment = R"(
-in vec4 v_color;
+SHADE in vec4 v_color;
 in float v_fog;
 uniform vec3 u_fogColor;
 out vec4 o_color;
@@ -213,22 +214,24 @@ ShaderSources BuildShaderSources(ShaderProgramKind kind, GlslDialect dialect) {
     const char* fs = kMeshFragment;
     const char* defines = "";
     switch (kind) {
-        case ShaderProgramKind::Mesh: break;
-        case ShaderProgramKind::MeshGlow: defines = "#define GLOW\n"; break;
-        case ShaderProgramKind::MeshSkinned: defines = "#define SKINNED\n"; break;
+        case ShaderProgramKind::Mesh: defines = "#define SHADE flat\n"; break;
+        case ShaderProgramKind::MeshSmooth: defines = "#define SHADE\n#define GLOW\n"; break;
+        case ShaderProgramKind::MeshSkinned: defines = "#define SHADE flat\n#define SKINNED\n"; break;
+        case ShaderProgramKind::MeshSkinnedSmooth: defines = "#define SHADE\n#define SKINNED\n"; break;
         case ShaderProgramKind::Sky: vs = kSkyVertex; fs = kSkyFragment; break;
         case ShaderProgramKind::Shadow: vs = kShadowVertex; fs = kShadowFragment; break;
         case ShaderProgramKind::Ui: vs = kUiVertex; fs = kUiFragment; break;
     }
     std::string header = GlslHeader(dialect);
-    return {header + defines + vs, header + fs};
+    return {header + defines + vs, header + defines + fs};
 }
 
 const char* ShaderProgramName(ShaderProgramKind kind) {
     switch (kind) {
         case ShaderProgramKind::Mesh: return "mesh";
-        case ShaderProgramKind::MeshGlow: return "glowing mesh";
+        case ShaderProgramKind::MeshSmooth: return "smooth mesh";
         case ShaderProgramKind::MeshSkinned: return "skinned mesh";
+        case ShaderProgramKind::MeshSkinnedSmooth: return "smooth skinned mesh";
         case ShaderProgramKind::Sky: return "sky";
         case ShaderProgramKind::Shadow: return "shadow";
         case ShaderProgramKind::Ui: return "ui";

@@ -7,8 +7,9 @@ namespace sb {
 
 enum class GlslDialect { Core330, Es300 };
 
-// Mesh: plain meshes; MeshGlow: meshes with glowing (gold) parts; MeshSkinned: figures on bones.
-enum class ShaderProgramKind { Mesh, MeshGlow, MeshSkinned, Sky, Shadow, Ui };
+// Mesh: flat faces, each triangle lit by its last corner; MeshSmooth: lit per corner, with
+// the gold glow; the skinned pair: the same for figures on bones.
+enum class ShaderProgramKind { Mesh, MeshSmooth, MeshSkinned, MeshSkinnedSmooth, Sky, Shadow, Ui };
 
 struct ShaderSources {
     std::string vertex;
