@@ -6,6 +6,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/gl/facing_runs.h"
 #include "platform/gl/flat_corners.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/mesh_lod.h"
@@ -99,6 +100,9 @@ constexpr uint64_t kCoarseBit = 1ull << 60;
 // mesh: what faces the camera is a few dozen pixels then, the grid's cells a handful
 // each, so the outline and colours still read.
 constexpr float kLodScreenPixels = 96;
+// How far (in the item's own units) the eye must be behind a run of faces to leave it out:
+// well above rounding, well below anything seen edge-on.
+constexpr float kFacingMargin = 0.01f;
 
 // The largest stretch the world matrix gives any axis.
 float MaxScale(const Mat4& m) {
@@ -202,6 +206,8 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
         Vec3 e2 = data.vertices[indices[t + 2]].position - a.position;
         if (Dot(Cross(e1, e2), a.normal) < 0) std::swap(indices[t + 1], indices[t + 2]);
     }
+    const bool onBones = std::any_of(data.vertices.begin(), data.vertices.end(), [](const Vertex& v) { return v.bone > 0; });
+    gpu.facing = SortByFacing(data, indices, onBones);
     gpu.indexCount = GLsizei(indices.size());
     if (gpu.indexCount > 0) {
         // Flat-shaded meshes come with three vertices a triangle; corners that match
@@ -328,6 +334,10 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
             continue;
         const MeshPieces range = meshes_[item.mesh];
         const float scale = MaxScale(item.world);
+        // The eye in the item's own space, where the pieces' facing runs are measured; an
+        // orthographic view sees faces by its direction, not from a point, so it keeps all.
+        const bool byEye = !frame.camera.orthographic && !skinned;
+        const Vec3 eye = byEye ? Inverse(item.world).TransformPoint(frame.camera.position) : Vec3{};
         uint64_t flags = 0;
         if (Determinant3(item.world) < 0) flags |= kMirroredBit;
         if (item.tint.a < 0.999f) flags |= kTranslucentBit;
@@ -342,7 +352,11 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
             uint64_t group = p | flags;
             if (skinned) group |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
             else if (mesh.coarse.indexCount > 0 && depth > coarseRatio * mesh.diagonal * scale) group |= kCoarseBit;
-            visible_.push_back({group, depth, i});
+            const GpuGeometry& geometry = group & kCoarseBit ? mesh.coarse : mesh.detail;
+            const CornerRange corners = byEye ? FacingRange(geometry.facing, eye, kFacingMargin)
+                                              : CornerRange{0, uint32_t(geometry.indexCount)};
+            if (corners.first >= corners.end) continue;  // only faces turned away
+            visible_.push_back({group, depth, i, corners});
         }
     }
     // Opaque groups front to back (the nearest instance first) so the depth test rejects
@@ -415,7 +429,12 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
     size_t k = begin;
     while (k < end) {
         size_t groupEnd = k;
-        while (groupEnd < end && visible_[groupEnd].group == visible_[k].group) ++groupEnd;
+        // One draw for the group: the corners any of its instances faces.
+        CornerRange corners = visible_[k].corners;
+        for (; groupEnd < end && visible_[groupEnd].group == visible_[k].group; ++groupEnd) {
+            corners.first = std::min(corners.first, visible_[groupEnd].corners.first);
+            corners.end = std::max(corners.end, visible_[groupEnd].corners.end);
+        }
         const uint64_t group = visible_[k].group;
         const GpuMesh& gpuMesh = pieces_[size_t(group & 0xffffffffu)];
         const GpuGeometry& mesh = group & kCoarseBit ? gpuMesh.coarse : gpuMesh.detail;
@@ -440,11 +459,13 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
             glVertexAttribPointer(kFirstInstanceAttrib + c, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
                                   Offset(base + c * 4 * sizeof(float)));
         GLsizei count = GLsizei(groupEnd - k);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr, count);
+        const size_t indexBytes = mesh.indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+        const GLsizei drawn = GLsizei(corners.end - corners.first);
+        glDrawElementsInstanced(GL_TRIANGLES, drawn, mesh.indexType, Offset(corners.first * indexBytes), count);
         ++stats.drawCalls;
         ++stats.meshDrawCalls;
         stats.instances += count;
-        stats.triangles += int64_t(mesh.indexCount / 3) * count;
+        stats.triangles += int64_t(drawn / 3) * count;
         stats.vertices += int64_t(mesh.vertexCount) * count;
         k = groupEnd;
     }

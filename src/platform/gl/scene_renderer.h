@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render_frame.h"
+#include "platform/gl/facing_runs.h"
 #include "platform/gl/render_stats.h"
 #include "platform/gl/gl_api.h"
 #include "platform/gl/shaders.h"
@@ -33,6 +34,7 @@ private:
         GLsizei vertexCount = 0;
         GLenum indexType = GL_UNSIGNED_INT;
         bool flat = false;  // each triangle lit by its last corner, the others shared between faces
+        FacingRuns facing;
     };
     // A mesh, or one piece of a big one: what the frustum and the detail rule judge.
     struct GpuMesh {
@@ -49,6 +51,7 @@ private:
         uint64_t group;  // piece, level of detail, mirrored, translucent
         float depth;
         uint32_t item;
+        CornerRange corners;  // what faces this item's eye
     };
     // The mesh programs: flat or lit per corner (glowing meshes), each also for skinned items.
     enum MeshVariant { kFlat, kSmooth, kSkinnedFlat, kSkinnedSmooth, kMeshVariants };
