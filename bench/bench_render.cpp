@@ -1,5 +1,6 @@
 // The picture a player sees: the real game scene drawn by the desktop renderer at 540x960,
-// the menu over the intro stage and a run a few seconds in. Needs a display; run it as
+// the menu over the intro stage, a run a few seconds in, and the loading screen over the
+// intro stage. Needs a display; run it as
 //   xvfb-run -a -s "-screen 0 1280x1024x24" ./bench_render
 // (./dev bench does that when there is none). SB_BENCH_SCREENSHOT=name saves each measured
 // frame as name_menu.png / name_run.png, to see what was drawn.
@@ -21,18 +22,19 @@ using namespace sb;
 constexpr int kWidth = 540, kHeight = 960;
 using bench::Game;
 
-enum Moment { kMenu, kRun };
-// The second argument: how edges are smoothed.
+enum Moment { kMenu, kRun, kLoading };
+// How edges are smoothed: 0 not at all, 1 the edge filter (the software rasteriser's
+// choice), 2 four samples a pixel.
 constexpr EdgeSmoothing kSmoothing[] = {EdgeSmoothing::None, EdgeSmoothing::Filter, EdgeSmoothing::Multisample};
 constexpr const char* kSmoothingSuffix[] = {"", "_filter", "_msaa"};
 
-void BM_RenderGameFrame(benchmark::State& state) {
+void RenderFrameAt(benchmark::State& state, Moment moment, int smoothing) {
     DesktopOptions options;
     options.width = kWidth;
     options.height = kHeight;
     options.vsync = false;
     options.targetFps = 0;
-    options.smoothing = kSmoothing[state.range(1)];
+    options.smoothing = kSmoothing[smoothing];
     options.multisamples = 4;
     std::string error;
     auto backend = DesktopBackend::Create(options, error);
@@ -41,8 +43,8 @@ void BM_RenderGameFrame(benchmark::State& state) {
         return;
     }
     Game game({kWidth, kHeight});
-    game.Frames(6 * 60);  // past the loading bar: the menu over the intro stage
-    const Moment moment = Moment(state.range(0));
+    // A second in: the loading bar; six: past it, the menu over the intro stage.
+    game.Frames(moment == kLoading ? 60 : 6 * 60);
     if (moment == kRun) {
         UImanager::uimanager->play();
         game.Frames(3 * 60);  // the start sequence, then the first seconds of running
@@ -65,15 +67,20 @@ void BM_RenderGameFrame(benchmark::State& state) {
     state.counters["instances"] = stats.instances;
     state.counters["culled"] = stats.culled;
     state.counters["triangles"] = double(stats.triangles);
+    state.counters["vertices"] = double(stats.vertices);
     state.counters["samples"] = backend->Multisamples();
     if (moment == kRun) state.counters["running"] = Playermuving::isplay ? 1 : 0;
     state.SetLabel(backend->RendererName());
     if (const char* shot = std::getenv("SB_BENCH_SCREENSHOT"); shot && *shot)
-        backend->SaveScreenshot(std::string(shot) + (moment == kRun ? "_run" : "_menu") +
-                                kSmoothingSuffix[state.range(1)] + ".png");
+        backend->SaveScreenshot(std::string(shot) + (moment == kRun ? "_run" : moment == kMenu ? "_menu" : "_loading") +
+                                kSmoothingSuffix[smoothing] + ".png");
 }
-// Arguments: the moment (0 menu, 1 run) and the smoothing (0 none, 1 the edge filter, the
-// software rasteriser's choice, 2 four samples a pixel).
+
+void BM_RenderGameFrame(benchmark::State& state) {
+    RenderFrameAt(state, Moment(state.range(0)), int(state.range(1)));
+}
+void BM_RenderLoadingFrame(benchmark::State& state) { RenderFrameAt(state, kLoading, int(state.range(0))); }
+// Arguments: the moment (0 menu, 1 run) and the smoothing.
 BENCHMARK(BM_RenderGameFrame)
     ->ArgNames({"run", "smoothing"})
     ->Args({kMenu, 0})
@@ -82,5 +89,6 @@ BENCHMARK(BM_RenderGameFrame)
     ->Args({kRun, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_RenderLoadingFrame)->ArgNames({"smoothing"})->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(DrawFixture, ThreeHundredCopiesOfOneMeshAreOneDrawCall) {
     const RenderStats& stats = Draw();
     EXPECT_EQ(stats.meshDrawCalls, 1);
     EXPECT_EQ(stats.instances, 300);
-    EXPECT_EQ(stats.triangles, 300 * 12);
+    EXPECT_EQ(stats.triangles, 300 * 10);  // all but their far sides, which face away from the eye
     EXPECT_EQ(stats.drawCalls, 2);  // the boxes and the sky
     EXPECT_EQ(stats.culled, 0);
     Image img = Capture(*backend);

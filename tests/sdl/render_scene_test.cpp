@@ -172,6 +172,31 @@ TEST_F(SceneFixture, GlowingGoldStaysBrightInShadeAndHaze) {
         << "glowing gold shines through the haze";
 }
 
+// Glowing meshes have a program of their own; whatever comes after one is lit as before.
+TEST_F(SceneFixture, PlainMeshesAfterAGlowingOneLookAsWithoutIt) {
+    frame.camera.rotation = Quat::Identity();
+    frame.camera.position = {0, 3, 0};
+    MeshData shining = BoxMesh({2, 2, 2}, Color::Hex(0xffc81e), "glowing_between");
+    for (Vertex& v : shining.vertices) v.glow = 255;
+    const MeshId glowing = meshes.Add(shining);
+    const MeshId red = meshes.Add(BoxMesh({3, 3, 3}, Color{0.9f, 0.1f, 0.1f}, "plain_after"));
+    frame.items.push_back({red, Mat4::Translation({0, 3, 20}), {1, 1, 1, 1}, 0});
+    frame.items.push_back({red, Mat4::Translation({3, 3, 20}), {1, 1, 1, 0.5f}, 0});  // translucent pass
+    backend->Render(frame, meshes, sprites);
+    const Image alone = Capture(*backend);
+    // Nearer, so drawn first, and off to the left where it covers neither box.
+    frame.items.push_back({glowing, Mat4::Translation({-2.5f, 3, 10}), {1, 1, 1, 1}, 0});
+    frame.items.push_back({glowing, Mat4::Translation({-2.5f, 6, 10}), {1, 1, 1, 0.5f}, 0});
+    backend->Render(frame, meshes, sprites);
+    const Image withGlow = Capture(*backend);
+    EXPECT_GT(ColorDistance(withGlow.ColorAt(70, 480), alone.ColorAt(70, 480)), 0.2f) << "the glowing box is drawn";
+    const int spots[][2] = {{270, 480}, {351, 480}, {270, 100}, {270, 900}};  // boxes, sky, ground
+    for (const auto& s : spots) {
+        SCOPED_TRACE(testing::Message() << "pixel " << s[0] << "," << s[1]);
+        EXPECT_LT(ColorDistance(withGlow.ColorAt(s[0], s[1]), alone.ColorAt(s[0], s[1])), 1e-6f);
+    }
+}
+
 TEST_F(SceneFixture, BlobShadowDarkensTheGround) {
     frame.ui.clear();
     backend->Render(frame, meshes, sprites);

@@ -18,8 +18,10 @@ bool ContainsWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-const ShaderProgramKind kAllKinds[] = {ShaderProgramKind::Mesh, ShaderProgramKind::Sky, ShaderProgramKind::Shadow,
-                                       ShaderProgramKind::Ui, ShaderProgramKind::Edges};
+const ShaderProgramKind kAllKinds[] = {ShaderProgramKind::Mesh,        ShaderProgramKind::MeshSmooth,
+                                       ShaderProgramKind::MeshSkinned, ShaderProgramKind::MeshSkinnedSmooth,
+                                       ShaderProgramKind::Sky,         ShaderProgramKind::Shadow,
+                                       ShaderProgramKind::Ui,          ShaderProgramKind::Edges};
 
 TEST(ShaderSources, EachStageStartsWithItsDialectsHeaderOnce) {
     struct Case {

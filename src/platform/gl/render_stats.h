@@ -11,6 +11,7 @@ struct RenderStats {
     int instances = 0;      // mesh items drawn
     int culled = 0;         // items (or pieces of big meshes) left out by the frustum or their layer's cull distance
     int64_t triangles = 0;  // of the meshes drawn
+    int64_t vertices = 0;   // in the vertex buffers of the meshes drawn, per instance: at most what gets shaded
 };
 
 }  // namespace sb

@@ -6,6 +6,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/gl/facing_runs.h"
+#include "platform/gl/flat_corners.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/mesh_lod.h"
 #include "platform/gl/mesh_pieces.h"
@@ -36,6 +38,52 @@ struct GpuVertexHash {
     }
 };
 
+// Lets faces that light alike share their corners (see ShareFlatCorners), and keeps only the
+// vertices still used, in the order the triangles first use them, so a small vertex cache
+// sees each again soon. Leaves both alone and returns false when some face is lit apart.
+bool ShareCorners(std::vector<GpuVertex>& verts, std::vector<uint32_t>& indices) {
+    struct Place {
+        float x, y, z;
+        int8_t bone;  // corners on different bones move apart
+        bool operator==(const Place&) const = default;
+    };
+    struct PlaceHash {
+        size_t operator()(const Place& p) const {
+            uint32_t words[3];
+            std::memcpy(words, &p.x, sizeof(words));
+            uint64_t h = 1469598103934665603ull ^ uint8_t(p.bone);
+            for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+            return size_t(h);
+        }
+    };
+    std::unordered_map<Place, uint32_t, PlaceHash> places;
+    std::unordered_map<uint64_t, uint32_t> looks;
+    std::vector<uint32_t> place(verts.size()), look(verts.size());
+    for (size_t v = 0; v < verts.size(); ++v) {
+        const GpuVertex& g = verts[v];
+        // + 0.0f: minus zero is the same place and must hash the same.
+        const Place at{g.px + 0.0f, g.py + 0.0f, g.pz + 0.0f, g.nw};
+        place[v] = places.emplace(at, uint32_t(places.size())).first->second;
+        uint64_t key = 0;
+        std::memcpy(&key, &g.nx, sizeof(key));  // normal, bone or glow, colour
+        look[v] = looks.emplace(key, uint32_t(looks.size())).first->second;
+    }
+    std::vector<uint32_t> shared = ShareFlatCorners(indices, place, look);
+    if (shared.empty()) return false;
+    std::vector<uint32_t> order(verts.size(), 0xffffffffu);
+    std::vector<GpuVertex> kept;
+    for (uint32_t& index : shared) {
+        if (order[index] == 0xffffffffu) {
+            order[index] = uint32_t(kept.size());
+            kept.push_back(verts[index]);
+        }
+        index = order[index];
+    }
+    verts = std::move(kept);
+    indices = std::move(shared);
+    return true;
+}
+
 constexpr int kInstanceFloats = 16;  // three rows of the world matrix, tint
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 constexpr GLuint kFirstInstanceAttrib = 3;
@@ -52,6 +100,9 @@ constexpr uint64_t kCoarseBit = 1ull << 60;
 // mesh: what faces the camera is a few dozen pixels then, the grid's cells a handful
 // each, so the outline and colours still read.
 constexpr float kLodScreenPixels = 96;
+// How far (in the item's own units) the eye must be behind a run of faces to leave it out:
+// well above rounding, well below anything seen edge-on.
+constexpr float kFacingMargin = 0.01f;
 
 // The largest stretch the world matrix gives any axis.
 float MaxScale(const Mat4& m) {
@@ -96,23 +147,36 @@ SceneRenderer::~SceneRenderer() {
         }
     if (shadowVao_) glDeleteVertexArrays(1, &shadowVao_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-    for (GLuint p : {meshProgram_, skyProgram_, shadowProgram_})
+    for (const MeshProgram& m : meshPrograms_)
+        if (m.program) glDeleteProgram(m.program);
+    for (GLuint p : {skyProgram_, shadowProgram_})
         if (p) glDeleteProgram(p);
 }
 
 bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
-    meshProgram_ = BuildProgram(ShaderProgramKind::Mesh, dialect, error);
-    if (!meshProgram_) return false;
+    auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
+    const ShaderProgramKind kinds[kMeshVariants] = {ShaderProgramKind::Mesh, ShaderProgramKind::MeshSmooth,
+                                                    ShaderProgramKind::MeshSkinned,
+                                                    ShaderProgramKind::MeshSkinnedSmooth};
+    for (int v = 0; v < kMeshVariants; ++v) {
+        const GLuint p = BuildProgram(kinds[v], dialect, error);
+        if (!p) return false;
+        meshPrograms_[v] = {p,
+                            u(p, "u_viewProj"),
+                            u(p, "u_toSun"),
+                            u(p, "u_sunColor"),
+                            u(p, "u_skyAmbient"),
+                            u(p, "u_groundAmbient"),
+                            u(p, "u_fogColor"),
+                            u(p, "u_fogPlane"),
+                            u(p, "u_bones"),
+                            u(p, "u_eye")};
+    }
     skyProgram_ = BuildProgram(ShaderProgramKind::Sky, dialect, error);
     if (!skyProgram_) return false;
     shadowProgram_ = BuildProgram(ShaderProgramKind::Shadow, dialect, error);
     if (!shadowProgram_) return false;
 
-    auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
-    meshU_ = {u(meshProgram_, "u_viewProj"),   u(meshProgram_, "u_toSun"),      u(meshProgram_, "u_sunColor"),
-              u(meshProgram_, "u_skyAmbient"), u(meshProgram_, "u_groundAmbient"), u(meshProgram_, "u_fogColor"),
-              u(meshProgram_, "u_fogPlane"),  u(meshProgram_, "u_skinned"),  u(meshProgram_, "u_bones"),
-              u(meshProgram_, "u_eye")};
     skyInverseViewProj_ = u(skyProgram_, "u_inverseViewProj");
     skyEye_ = u(skyProgram_, "u_eye");
     skyTop_ = u(skyProgram_, "u_skyTop");
@@ -142,6 +206,8 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
         Vec3 e2 = data.vertices[indices[t + 2]].position - a.position;
         if (Dot(Cross(e1, e2), a.normal) < 0) std::swap(indices[t + 1], indices[t + 2]);
     }
+    const bool onBones = std::any_of(data.vertices.begin(), data.vertices.end(), [](const Vertex& v) { return v.bone > 0; });
+    gpu.facing = SortByFacing(data, indices, onBones);
     gpu.indexCount = GLsizei(indices.size());
     if (gpu.indexCount > 0) {
         // Flat-shaded meshes come with three vertices a triangle; corners that match
@@ -152,12 +218,14 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
         std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> seen;
         seen.reserve(data.vertices.size());
         std::vector<uint32_t> remap(data.vertices.size(), 0xffffffffu);
+        bool glows = false;
         for (uint32_t& index : indices) {
             if (remap[index] == 0xffffffffu) {
                 const Vertex& v = data.vertices[index];
                 Vec3 n = v.normal.Normalized();
                 // w: the bone of a skinned vertex, or minus the glow of a plain one.
                 const int8_t w = v.bone > 0 ? int8_t(std::min<int>(v.bone, 127)) : int8_t(-(v.glow >> 1));
+                if (w < 0) glows = true;
                 GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z), w,
                             Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
                 auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
@@ -166,6 +234,8 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
             }
             index = remap[index];
         }
+        // Glowing corners are lit apart (the highlight follows the eye), so they keep their own.
+        if (!glows) gpu.flat = ShareCorners(verts, indices);
         gpu.vertexCount = GLsizei(verts.size());
         glGenVertexArrays(1, &gpu.vao);
         glBindVertexArray(gpu.vao);
@@ -264,6 +334,10 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
             continue;
         const MeshPieces range = meshes_[item.mesh];
         const float scale = MaxScale(item.world);
+        // The eye in the item's own space, where the pieces' facing runs are measured; an
+        // orthographic view sees faces by its direction, not from a point, so it keeps all.
+        const bool byEye = !frame.camera.orthographic && !skinned;
+        const Vec3 eye = byEye ? Inverse(item.world).TransformPoint(frame.camera.position) : Vec3{};
         uint64_t flags = 0;
         if (Determinant3(item.world) < 0) flags |= kMirroredBit;
         if (item.tint.a < 0.999f) flags |= kTranslucentBit;
@@ -278,7 +352,11 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
             uint64_t group = p | flags;
             if (skinned) group |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
             else if (mesh.coarse.indexCount > 0 && depth > coarseRatio * mesh.diagonal * scale) group |= kCoarseBit;
-            visible_.push_back({group, depth, i});
+            const GpuGeometry& geometry = group & kCoarseBit ? mesh.coarse : mesh.detail;
+            const CornerRange corners = byEye ? FacingRange(geometry.facing, eye, kFacingMargin)
+                                              : CornerRange{0, uint32_t(geometry.indexCount)};
+            if (corners.first >= corners.end) continue;  // only faces turned away
+            visible_.push_back({group, depth, i, corners});
         }
     }
     // Opaque groups front to back (the nearest instance first) so the depth test rejects
@@ -314,25 +392,26 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
     instanceBuffer_ = instances_.Upload(instanceData_.data(), instanceData_.size() * sizeof(float));
 }
 
+void SceneRenderer::SetMeshUniforms(const MeshProgram& p, const RenderFrame& frame, const Mat4& viewProj) {
+    const Environment& env = frame.environment;
+    glUseProgram(p.program);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj.m);
+    Vec3 toSun = (-env.sunDirection).Normalized();
+    glUniform3f(p.toSun, toSun.x, toSun.y, toSun.z);
+    SetColor(p.sunColor, env.sunColor);
+    Vec3 sky = Lerp(Rgb(env.skyTop), Rgb(env.skyHorizon), 0.5f);
+    glUniform3f(p.skyAmbient, sky.x, sky.y, sky.z);
+    SetColor(p.groundAmbient, env.groundAmbient);
+    SetColor(p.fogColor, env.skyHorizon);
+    SetFog(p.fog, frame.camera, env);
+    if (p.eye >= 0) glUniform3f(p.eye, frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
+}
+
 void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass,
                                RenderStats& stats) {
     size_t begin = translucentPass ? firstTranslucent_ : 0;
     size_t end = translucentPass ? visible_.size() : firstTranslucent_;
     if (begin >= end) return;
-    const Environment& env = frame.environment;
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(meshU_.viewProj, 1, GL_FALSE, viewProj.m);
-    Vec3 toSun = (-env.sunDirection).Normalized();
-    glUniform3f(meshU_.toSun, toSun.x, toSun.y, toSun.z);
-    SetColor(meshU_.sunColor, env.sunColor);
-    Vec3 sky = Lerp(Rgb(env.skyTop), Rgb(env.skyHorizon), 0.5f);
-    glUniform3f(meshU_.skyAmbient, sky.x, sky.y, sky.z);
-    SetColor(meshU_.groundAmbient, env.groundAmbient);
-    SetColor(meshU_.fogColor, env.skyHorizon);
-    SetFog(meshU_.fog, frame.camera, env);
-    glUniform3f(meshU_.eye, frame.camera.position.x, frame.camera.position.y, frame.camera.position.z);
-    glUniform1i(meshU_.skinned, 0);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -345,18 +424,30 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
+    for (int v = kMeshVariants - 1; v >= 0; --v) SetMeshUniforms(meshPrograms_[v], frame, viewProj);
+    int current = kFlat;  // the last one set up above
     size_t k = begin;
     while (k < end) {
         size_t groupEnd = k;
-        while (groupEnd < end && visible_[groupEnd].group == visible_[k].group) ++groupEnd;
+        // One draw for the group: the corners any of its instances faces.
+        CornerRange corners = visible_[k].corners;
+        for (; groupEnd < end && visible_[groupEnd].group == visible_[k].group; ++groupEnd) {
+            corners.first = std::min(corners.first, visible_[groupEnd].corners.first);
+            corners.end = std::max(corners.end, visible_[groupEnd].corners.end);
+        }
         const uint64_t group = visible_[k].group;
         const GpuMesh& gpuMesh = pieces_[size_t(group & 0xffffffffu)];
         const GpuGeometry& mesh = group & kCoarseBit ? gpuMesh.coarse : gpuMesh.detail;
         const bool skinned = group & kSkinnedBit;
+        const int variant = (skinned ? kSkinnedFlat : kFlat) + (mesh.flat ? 0 : 1);
+        if (variant != current) {
+            glUseProgram(meshPrograms_[variant].program);
+            current = variant;
+        }
         if (skinned) {
             const DrawItem& item = frame.items[visible_[k].item];
-            glUniform1i(meshU_.skinned, 1);
-            glUniformMatrix4fv(meshU_.bones, GLsizei(item.boneCount), GL_FALSE, frame.bones[item.firstBone].m);
+            glUniformMatrix4fv(meshPrograms_[variant].bones, GLsizei(item.boneCount), GL_FALSE,
+                               frame.bones[item.firstBone].m);
         }
         // The view matrix mirrors z, so triangles counter-clockwise about their normal
         // come out clockwise on screen; a mirrored item turns them back again.
@@ -368,12 +459,14 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
             glVertexAttribPointer(kFirstInstanceAttrib + c, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
                                   Offset(base + c * 4 * sizeof(float)));
         GLsizei count = GLsizei(groupEnd - k);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr, count);
+        const size_t indexBytes = mesh.indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+        const GLsizei drawn = GLsizei(corners.end - corners.first);
+        glDrawElementsInstanced(GL_TRIANGLES, drawn, mesh.indexType, Offset(corners.first * indexBytes), count);
         ++stats.drawCalls;
         ++stats.meshDrawCalls;
         stats.instances += count;
-        stats.triangles += int64_t(mesh.indexCount / 3) * count;
-        if (skinned) glUniform1i(meshU_.skinned, 0);
+        stats.triangles += int64_t(drawn / 3) * count;
+        stats.vertices += int64_t(mesh.vertexCount) * count;
         k = groupEnd;
     }
     glBindVertexArray(0);

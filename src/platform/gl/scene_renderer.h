@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render_frame.h"
+#include "platform/gl/facing_runs.h"
 #include "platform/gl/render_stats.h"
 #include "platform/gl/gl_api.h"
 #include "platform/gl/shaders.h"
@@ -32,6 +33,8 @@ private:
         GLsizei indexCount = 0;
         GLsizei vertexCount = 0;
         GLenum indexType = GL_UNSIGNED_INT;
+        bool flat = false;  // each triangle lit by its last corner, the others shared between faces
+        FacingRuns facing;
     };
     // A mesh, or one piece of a big one: what the frustum and the detail rule judge.
     struct GpuMesh {
@@ -48,16 +51,21 @@ private:
         uint64_t group;  // piece, level of detail, mirrored, translucent
         float depth;
         uint32_t item;
+        CornerRange corners;  // what faces this item's eye
     };
-    struct MeshUniforms {
+    // The mesh programs: flat or lit per corner (glowing meshes), each also for skinned items.
+    enum MeshVariant { kFlat, kSmooth, kSkinnedFlat, kSkinnedSmooth, kMeshVariants };
+    struct MeshProgram {
+        GLuint program = 0;
         GLint viewProj = -1, toSun = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, fogColor = -1,
-              fog = -1, skinned = -1, bones = -1, eye = -1;
+              fog = -1, bones = -1, eye = -1;
     };
 
     static GpuGeometry UploadGeometry(const MeshData& data);
     static GpuMesh UploadPiece(const MeshData& data);
     void UploadNewMeshes(const MeshLibrary& meshes, const RenderFrame& frame);
     size_t Upload(const MeshLibrary& meshes, MeshId id);
+    void SetMeshUniforms(const MeshProgram& p, const RenderFrame& frame, const Mat4& viewProj);
     void DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass, RenderStats& stats);
     void DrawShadows(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void DrawSky(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
@@ -68,11 +76,11 @@ private:
     size_t nextUpload_ = 0;  // the meshes no frame has drawn yet go up a few a frame, in id order
     bool releaseUploaded_ = false;
     bool drawnBefore_ = false;
-    GLuint meshProgram_ = 0, skyProgram_ = 0, shadowProgram_ = 0;
+    MeshProgram meshPrograms_[kMeshVariants];
+    GLuint skyProgram_ = 0, shadowProgram_ = 0;
     GLuint shadowVao_ = 0, emptyVao_ = 0;
     GLuint instanceBuffer_ = 0;  // this frame's, from instances_
     StreamBuffer instances_, shadowVertices_;
-    MeshUniforms meshU_;
     GLint skyInverseViewProj_ = -1, skyEye_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyScreenGradient_ = -1;
     GLint shadowViewProj_ = -1, shadowFog_ = -1;
 

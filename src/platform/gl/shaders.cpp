@@ -5,10 +5,13 @@ namespace sb {
 namespace {
 
 // Flat-shaded meshes: the normal is the same on all three corners, so lighting per
-// vertex is exact and leaves the fragment stage only the fog.
+// vertex is exact and leaves the fragment stage only the fog. With SHADE flat the colour comes
+// from each triangle's last corner, so the others can be shared between faces. Skinning
+// and the gold glow are compiled in only where they are used: a software vertex stage
+// pays for every branch on every vertex, taken or not.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec4 a_normal;  // w: the bone index / 127 of a skinned mesh
+layout(location = 1) in vec4 a_normal;  // w: the bone index / 127 of a skinned mesh, minus the glow of a plain one
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_row0;  // the item's world matrix, top three rows
 layout(location = 4) in vec4 a_row1;
@@ -20,20 +23,23 @@ uniform vec3 u_sunColor;
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
 uniform vec4 u_fogPlane;  // depth along the view, scaled so fog runs from 0 at its start to 1 at its end
+#ifdef GLOW
 uniform vec3 u_eye;
-uniform int u_skinned;
-uniform mat4 u_bones[24];  // bone poses relative to the item, for a skinned mesh
-out vec4 v_color;
+#endif
+#ifdef SKINNED
+uniform mat4 u_bones[24];  // bone poses relative to the item
+#endif
+SHADE out vec4 v_color;
 out float v_fog;
 void main() {
     vec4 p = vec4(a_position, 1.0);
     vec3 localNormal = a_normal.xyz;
-    if (u_skinned != 0) {
-        // Rigid skinning: each vertex follows one bone, whose pose has no shear.
-        mat4 bone = u_bones[int(a_normal.w * 127.0 + 0.5)];
-        p = bone * p;
-        localNormal = mat3(bone) * localNormal;
-    }
+#ifdef SKINNED
+    // Rigid skinning: each vertex follows one bone, whose pose has no shear.
+    mat4 bone = u_bones[int(a_normal.w * 127.0 + 0.5)];
+    p = bone * p;
+    localNormal = mat3(bone) * localNormal;
+#endif
     vec3 world = vec3(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p));
     vec3 c0 = vec3(a_row0.x, a_row1.x, a_row2.x);
     vec3 c1 = vec3(a_row0.y, a_row1.y, a_row2.y);
@@ -46,30 +52,31 @@ void main() {
     vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
     vec4 albedo = a_color * a_tint;
     vec3 lit = albedo.rgb * (ambient * 0.55 + u_sunColor * (diffuse * 0.7));
+    float fogScale = 1.0;
+#ifdef GLOW
     // Glowing parts (gold) stay bright on their shaded side, catch a warm highlight where
     // a face turns toward the sun or away from the eye, and shine through the haze.
-    // Only a few meshes glow, so the rest skip the work (and a power is four squarings).
-    float glow = u_skinned != 0 ? 0.0 : max(-a_normal.w, 0.0);
-    if (glow > 0.0) {
-        vec3 toEye = normalize(u_eye - world);
-        float rim = 1.0 - abs(dot(n, toEye));
-        float spark = max(dot(n, normalize(toEye + u_toSun)), 0.0);
-        spark *= spark;
-        spark *= spark;
-        spark *= spark;
-        spark *= spark;
-        vec3 shine = albedo.rgb * (0.9 + 0.3 * diffuse) + vec3(1.0, 0.8, 0.45) * (rim * rim * 0.55 + spark * 0.6);
-        lit = mix(lit, shine, glow);
-    }
+    float glow = max(-a_normal.w, 0.0);
+    vec3 toEye = normalize(u_eye - world);
+    float rim = 1.0 - abs(dot(n, toEye));
+    float spark = max(dot(n, normalize(toEye + u_toSun)), 0.0);
+    spark *= spark;
+    spark *= spark;
+    spark *= spark;
+    spark *= spark;
+    vec3 shine = albedo.rgb * (0.9 + 0.3 * diffuse) + vec3(1.0, 0.8, 0.45) * (rim * rim * 0.55 + spark * 0.6);
+    lit = mix(lit, shine, glow);
+    fogScale = 1.0 - 0.7 * glow;
+#endif
     v_color = vec4(lit, albedo.a);
     // Depth is linear across a triangle, so even a huge ground quad fogs exactly.
-    v_fog = dot(u_fogPlane, vec4(world, 1.0)) * (1.0 - 0.7 * glow);
+    v_fog = dot(u_fogPlane, vec4(world, 1.0)) * fogScale;
     gl_Position = u_viewProj * vec4(world, 1.0);
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
-in vec4 v_color;
+SHADE in vec4 v_color;
 in float v_fog;
 uniform vec3 u_fogColor;
 out vec4 o_color;
@@ -244,20 +251,27 @@ std::string GlslHeader(GlslDialect dialect) {
 ShaderSources BuildShaderSources(ShaderProgramKind kind, GlslDialect dialect) {
     const char* vs = kMeshVertex;
     const char* fs = kMeshFragment;
+    const char* defines = "";
     switch (kind) {
-        case ShaderProgramKind::Mesh: break;
+        case ShaderProgramKind::Mesh: defines = "#define SHADE flat\n"; break;
+        case ShaderProgramKind::MeshSmooth: defines = "#define SHADE\n#define GLOW\n"; break;
+        case ShaderProgramKind::MeshSkinned: defines = "#define SHADE flat\n#define SKINNED\n"; break;
+        case ShaderProgramKind::MeshSkinnedSmooth: defines = "#define SHADE\n#define SKINNED\n"; break;
         case ShaderProgramKind::Sky: vs = kSkyVertex; fs = kSkyFragment; break;
         case ShaderProgramKind::Shadow: vs = kShadowVertex; fs = kShadowFragment; break;
         case ShaderProgramKind::Ui: vs = kUiVertex; fs = kUiFragment; break;
         case ShaderProgramKind::Edges: vs = kEdgesVertex; fs = kEdgesFragment; break;
     }
     std::string header = GlslHeader(dialect);
-    return {header + vs, header + fs};
+    return {header + defines + vs, header + defines + fs};
 }
 
 const char* ShaderProgramName(ShaderProgramKind kind) {
     switch (kind) {
         case ShaderProgramKind::Mesh: return "mesh";
+        case ShaderProgramKind::MeshSmooth: return "smooth mesh";
+        case ShaderProgramKind::MeshSkinned: return "skinned mesh";
+        case ShaderProgramKind::MeshSkinnedSmooth: return "smooth skinned mesh";
         case ShaderProgramKind::Sky: return "sky";
         case ShaderProgramKind::Shadow: return "shadow";
         case ShaderProgramKind::Ui: return "ui";

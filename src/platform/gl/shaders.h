@@ -7,7 +7,9 @@ namespace sb {
 
 enum class GlslDialect { Core330, Es300 };
 
-enum class ShaderProgramKind { Mesh, Sky, Shadow, Ui, Edges };
+// Mesh: flat faces, each triangle lit by its last corner; MeshSmooth: lit per corner, with
+// the gold glow; the skinned pair: the same for figures on bones. Edges: the edge filter.
+enum class ShaderProgramKind { Mesh, MeshSmooth, MeshSkinned, MeshSkinnedSmooth, Sky, Shadow, Ui, Edges };
 
 struct ShaderSources {
     std::string vertex;
