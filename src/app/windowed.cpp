@@ -21,6 +21,7 @@ int RunWindowed(const Options&) {
 #include "platform/log.h"
 #include "platform/port.h"
 #include "platform/shared_fields.h"
+#include "platform/gl/mesh_preparation.h"
 #include "platform/gl/ui_prepared.h"
 #include "platform/sdl/desktop_backend.h"
 
@@ -36,16 +37,26 @@ int RunWindowed(const Options& o) {
     // made; it needs neither. The sound device outlives the session that plays on it.
     std::unique_ptr<AudioOutput> audio;
     std::future<std::unique_ptr<GameSession>> starting;
-    // The interface's font and icons are made there too, so that the first draw only uploads.
+    // The interface's font and icons are made there too, and the meshes the first frame
+    // draws, so that the first draw only uploads.
     auto preparedUi = std::make_shared<UiPreparation>();
+    auto preparedScene = std::make_shared<ScenePreparation>();
     desk.preparedUi = preparedUi;
+    desk.preparedScene = preparedScene;
     desk.onDisplay = [&] {
         preparedUi->StartFont();
         starting = std::async(std::launch::async, [&] {
             audio = CreateDesktopAudioOrSilent();
             const std::string pref = DesktopSaveFolder();
             std::unique_ptr<GameSession> session = StartSession(o, pref.empty() ? nullptr : pref.c_str(), audio.get());
-            preparedUi->PackSprites(session->engine->sprites());
+            RenderFrame first;
+            BuildRenderFrame(*session->engine, first);
+            std::vector<MeshId> drawn;
+            for (const DrawItem& item : first.items) drawn.push_back(item.mesh);
+            // The icons and the meshes are apart (each reads only its own library): side by side.
+            auto packing = std::async(std::launch::async, [&] { preparedUi->PackSprites(session->engine->sprites()); });
+            preparedScene->Prepare(session->engine->meshes(), drawn);
+            packing.wait();
             return session;
         });
     };

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <unordered_map>
 
 #include "platform/gl/facing_runs.h"
-#include "platform/gl/flat_corners.h"
 #include "platform/gl/gl_program.h"
-#include "platform/gl/mesh_lod.h"
-#include "platform/gl/mesh_pieces.h"
+#include "platform/gl/mesh_preparation.h"
 #include "platform/gl/view_volume.h"
 
 namespace sb {
@@ -18,71 +17,6 @@ namespace sb {
 using namespace gl;
 
 namespace {
-
-// 20 bytes: the vertex stage is what a software renderer spends most of a frame on.
-struct GpuVertex {
-    float px, py, pz;
-    int8_t nx, ny, nz, nw;
-    uint8_t r, g, b, a;
-    bool operator==(const GpuVertex&) const = default;
-};
-static_assert(sizeof(GpuVertex) == 20);
-
-struct GpuVertexHash {
-    size_t operator()(const GpuVertex& v) const {
-        uint32_t words[5];
-        std::memcpy(words, &v, sizeof(words));
-        uint64_t h = 1469598103934665603ull;
-        for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
-        return size_t(h);
-    }
-};
-
-// Lets faces that light alike share their corners (see ShareFlatCorners), and keeps only the
-// vertices still used, in the order the triangles first use them, so a small vertex cache
-// sees each again soon. Leaves both alone and returns false when some face is lit apart.
-bool ShareCorners(std::vector<GpuVertex>& verts, std::vector<uint32_t>& indices) {
-    struct Place {
-        float x, y, z;
-        int8_t bone;  // corners on different bones move apart
-        bool operator==(const Place&) const = default;
-    };
-    struct PlaceHash {
-        size_t operator()(const Place& p) const {
-            uint32_t words[3];
-            std::memcpy(words, &p.x, sizeof(words));
-            uint64_t h = 1469598103934665603ull ^ uint8_t(p.bone);
-            for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
-            return size_t(h);
-        }
-    };
-    std::unordered_map<Place, uint32_t, PlaceHash> places;
-    std::unordered_map<uint64_t, uint32_t> looks;
-    std::vector<uint32_t> place(verts.size()), look(verts.size());
-    for (size_t v = 0; v < verts.size(); ++v) {
-        const GpuVertex& g = verts[v];
-        // + 0.0f: minus zero is the same place and must hash the same.
-        const Place at{g.px + 0.0f, g.py + 0.0f, g.pz + 0.0f, g.nw};
-        place[v] = places.emplace(at, uint32_t(places.size())).first->second;
-        uint64_t key = 0;
-        std::memcpy(&key, &g.nx, sizeof(key));  // normal, bone or glow, colour
-        look[v] = looks.emplace(key, uint32_t(looks.size())).first->second;
-    }
-    std::vector<uint32_t> shared = ShareFlatCorners(indices, place, look);
-    if (shared.empty()) return false;
-    std::vector<uint32_t> order(verts.size(), 0xffffffffu);
-    std::vector<GpuVertex> kept;
-    for (uint32_t& index : shared) {
-        if (order[index] == 0xffffffffu) {
-            order[index] = uint32_t(kept.size());
-            kept.push_back(verts[index]);
-        }
-        index = order[index];
-    }
-    verts = std::move(kept);
-    indices = std::move(shared);
-    return true;
-}
 
 constexpr int kInstanceFloats = 16;  // three rows of the world matrix, tint
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
@@ -111,9 +45,6 @@ float MaxScale(const Mat4& m) {
         s = std::max(s, Vec3{m.at(0, col), m.at(1, col), m.at(2, col)}.LengthSquared());
     return std::sqrt(s);
 }
-
-uint8_t Channel(float v) { return uint8_t(Clamp01(v) * 255.0f + 0.5f); }
-int8_t Snorm(float v) { return int8_t(std::lround(Clamp(v, -1.0f, 1.0f) * 127.0f)); }
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -153,7 +84,8 @@ SceneRenderer::~SceneRenderer() {
         if (p) glDeleteProgram(p);
 }
 
-bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
+bool SceneRenderer::Init(GlslDialect dialect, std::string& error, std::shared_ptr<ScenePreparation> prepared) {
+    prepared_ = std::move(prepared);
     auto u = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
     const ShaderProgramKind kinds[kMeshVariants] = {ShaderProgramKind::Mesh, ShaderProgramKind::MeshSmooth,
                                                     ShaderProgramKind::MeshSkinned,
@@ -194,105 +126,73 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
     return true;
 }
 
-// Uploads one level of a mesh; indexCount stays 0 when it has no valid triangle.
-SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const MeshData& data) {
+// Uploads one level of a piece; indexCount stays 0 when it has no valid triangle.
+SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const PreparedGeometry& prepared) {
     GpuGeometry gpu;
-    std::vector<uint32_t> indices = ValidTriangleCorners(data);
-    // Make every triangle counter-clockwise about its own normal, whatever order the
-    // art kit wrote it in, so one front-face rule culls every mesh's back faces.
-    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const Vertex& a = data.vertices[indices[t]];
-        Vec3 e1 = data.vertices[indices[t + 1]].position - a.position;
-        Vec3 e2 = data.vertices[indices[t + 2]].position - a.position;
-        if (Dot(Cross(e1, e2), a.normal) < 0) std::swap(indices[t + 1], indices[t + 2]);
+    gpu.facing = prepared.facing;
+    gpu.flat = prepared.flat;
+    gpu.indexCount = GLsizei(prepared.indices.size());
+    gpu.vertexCount = GLsizei(prepared.vertices.size());
+    if (gpu.indexCount == 0) return gpu;
+    glGenVertexArrays(1, &gpu.vao);
+    glBindVertexArray(gpu.vao);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(prepared.vertices.size() * sizeof(GpuVertex)), prepared.vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    // Pieces are small, so their indices nearly always fit in half the room.
+    if (prepared.vertices.size() <= 0x10000u) {
+        std::vector<uint16_t> narrow(prepared.indices.begin(), prepared.indices.end());
+        gpu.indexType = GL_UNSIGNED_SHORT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(uint16_t)), narrow.data(),
+                     GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(prepared.indices.size() * sizeof(uint32_t)),
+                     prepared.indices.data(), GL_STATIC_DRAW);
     }
-    const bool onBones = std::any_of(data.vertices.begin(), data.vertices.end(), [](const Vertex& v) { return v.bone > 0; });
-    gpu.facing = SortByFacing(data, indices, onBones);
-    gpu.indexCount = GLsizei(indices.size());
-    if (gpu.indexCount > 0) {
-        // Flat-shaded meshes come with three vertices a triangle; corners that match
-        // exactly (a quad's shared edge, a cap's centre) are merged so the vertex
-        // stage runs once for them.
-        std::vector<GpuVertex> verts;
-        verts.reserve(data.vertices.size());
-        std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> seen;
-        seen.reserve(data.vertices.size());
-        std::vector<uint32_t> remap(data.vertices.size(), 0xffffffffu);
-        bool glows = false;
-        for (uint32_t& index : indices) {
-            if (remap[index] == 0xffffffffu) {
-                const Vertex& v = data.vertices[index];
-                Vec3 n = v.normal.Normalized();
-                // w: the bone of a skinned vertex, or minus the glow of a plain one.
-                const int8_t w = v.bone > 0 ? int8_t(std::min<int>(v.bone, 127)) : int8_t(-(v.glow >> 1));
-                if (w < 0) glows = true;
-                GpuVertex g{v.position.x, v.position.y, v.position.z, Snorm(n.x), Snorm(n.y), Snorm(n.z), w,
-                            Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
-                auto [it, added] = seen.emplace(g, uint32_t(verts.size()));
-                if (added) verts.push_back(g);
-                remap[index] = it->second;
-            }
-            index = remap[index];
-        }
-        // Glowing corners are lit apart (the highlight follows the eye), so they keep their own.
-        if (!glows) gpu.flat = ShareCorners(verts, indices);
-        gpu.vertexCount = GLsizei(verts.size());
-        glGenVertexArrays(1, &gpu.vao);
-        glBindVertexArray(gpu.vao);
-        glGenBuffers(1, &gpu.vertexBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(GpuVertex)), verts.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &gpu.indexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-        // Pieces are small, so their indices nearly always fit in half the room.
-        if (verts.size() <= 0x10000u) {
-            std::vector<uint16_t> narrow(indices.begin(), indices.end());
-            gpu.indexType = GL_UNSIGNED_SHORT;
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(uint16_t)), narrow.data(),
-                         GL_STATIC_DRAW);
-        } else {
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                         GL_STATIC_DRAW);
-        }
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, px)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, nx)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, r)));
-        for (GLuint a = kFirstInstanceAttrib; a < kFirstInstanceAttrib + kInstanceAttribs; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-        glBindVertexArray(0);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, px)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, r)));
+    for (GLuint a = kFirstInstanceAttrib; a < kFirstInstanceAttrib + kInstanceAttribs; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
     }
+    glBindVertexArray(0);
     return gpu;
 }
 
-SceneRenderer::GpuMesh SceneRenderer::UploadPiece(const MeshData& data) {
+SceneRenderer::GpuMesh SceneRenderer::UploadPiece(const PreparedPiece& prepared) {
     GpuMesh gpu;
-    gpu.boundsMin = data.boundsMin;
-    gpu.boundsMax = data.boundsMax;
-    gpu.diagonal = (data.boundsMax - data.boundsMin).Length();
-    gpu.detail = UploadGeometry(data);
-    if (gpu.detail.indexCount > 0) gpu.coarse = UploadGeometry(BuildClusteredLod(data));
+    gpu.boundsMin = prepared.boundsMin;
+    gpu.boundsMax = prepared.boundsMax;
+    gpu.diagonal = prepared.diagonal;
+    gpu.detail = UploadGeometry(prepared.detail);
+    gpu.coarse = UploadGeometry(prepared.coarse);
     return gpu;
 }
 
 // Uploads one mesh as its pieces (each with its coarse level); returns its triangle count.
+// What the loading thread prepared is taken; the rest is prepared here.
 size_t SceneRenderer::Upload(const MeshLibrary& library, MeshId id) {
-    const MeshData& data = library.Get(id);
+    const size_t triangles = CornerCount(library.Get(id)) / 3;
+    std::vector<PreparedPiece> prepared;
+    if (prepared_ && prepared_->Take(library, id, prepared)) {
+        if (releaseUploaded_) library.ReleaseGeometry(id);
+    } else {
+        std::function<void()> release;
+        if (releaseUploaded_) release = [&library, id] { library.ReleaseGeometry(id); };
+        prepared = PrepareMesh(library.Get(id), release);
+    }
     MeshPieces& range = meshes_[id];
     range.first = uint32_t(pieces_.size());
-    const size_t triangles = CornerCount(data) / 3;
-    std::vector<MeshData> split = SplitIntoPieces(data);
-    if (split.empty()) pieces_.push_back(UploadPiece(data));
-    // The pieces hold every triangle, so the whole copy can go before they are uploaded,
-    // and each piece's own once it is: a big mesh never sits in memory twice over.
-    if (releaseUploaded_) library.ReleaseGeometry(id);
-    for (MeshData& piece : split) {
+    for (PreparedPiece& piece : prepared) {
         pieces_.push_back(UploadPiece(piece));
-        piece = MeshData{};
+        piece = PreparedPiece{};
     }
     range.count = uint32_t(pieces_.size()) - range.first;
     range.uploaded = true;

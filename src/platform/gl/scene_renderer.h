@@ -1,10 +1,12 @@
 #pragma once
 // Draws the 3D part of a RenderFrame: instanced meshes, blob shadows and the sky.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render_frame.h"
 #include "platform/gl/facing_runs.h"
+#include "platform/gl/mesh_preparation.h"
 #include "platform/gl/render_stats.h"
 #include "platform/gl/gl_api.h"
 #include "platform/gl/shaders.h"
@@ -19,7 +21,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    bool Init(GlslDialect dialect, std::string& error);
+    // What `prepared` holds (meshes made ready on the loading thread) is uploaded as it is.
+    bool Init(GlslDialect dialect, std::string& error, std::shared_ptr<ScenePreparation> prepared = nullptr);
     // Lets the renderer empty the library's vertex copies once it has uploaded them (for a
     // library that no other renderer draws).
     void SetReleaseUploadedMeshes(bool release) { releaseUploaded_ = release; }
@@ -61,8 +64,8 @@ private:
               fog = -1, bones = -1, eye = -1;
     };
 
-    static GpuGeometry UploadGeometry(const MeshData& data);
-    static GpuMesh UploadPiece(const MeshData& data);
+    static GpuGeometry UploadGeometry(const PreparedGeometry& prepared);
+    static GpuMesh UploadPiece(const PreparedPiece& prepared);
     void UploadNewMeshes(const MeshLibrary& meshes, const RenderFrame& frame);
     size_t Upload(const MeshLibrary& meshes, MeshId id);
     void SetMeshUniforms(const MeshProgram& p, const RenderFrame& frame, const Mat4& viewProj);
@@ -75,6 +78,7 @@ private:
     std::vector<GpuMesh> pieces_;
     size_t nextUpload_ = 0;  // the meshes no frame has drawn yet go up a few a frame, in id order
     bool releaseUploaded_ = false;
+    std::shared_ptr<ScenePreparation> prepared_;
     bool drawnBefore_ = false;
     MeshProgram meshPrograms_[kMeshVariants];
     GLuint skyProgram_ = 0, shadowProgram_ = 0;

@@ -235,7 +235,8 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     }
     impl->options = options;
     impl->options.onDisplay = nullptr;
-    impl->options.preparedUi = nullptr;  // the interface renderer takes it
+    impl->options.preparedUi = nullptr;  // the renderers take them
+    impl->options.preparedScene = nullptr;
     if (impl->options.width <= 0 || impl->options.height <= 0) {
         impl->options.width = 540;
         impl->options.height = 960;
@@ -260,7 +261,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     if (impl->traceStart) impl->traceContext = SDL_GetPerformanceCounter();
     GlslDialect dialect = impl->api == GraphicsApi::Gles30 ? GlslDialect::Es300 : GlslDialect::Core330;
     impl->scene = std::make_unique<SceneRenderer>();
-    if (!impl->scene->Init(dialect, error)) return nullptr;
+    if (!impl->scene->Init(dialect, error, options.preparedScene)) return nullptr;
     impl->scene->SetReleaseUploadedMeshes(options.releaseUploadedMeshes);
     impl->ui = std::make_unique<UiRenderer>();
     if (!impl->ui->Init(dialect, error, options.preparedUi)) return nullptr;

@@ -21,6 +21,7 @@
 
 namespace sb {
 
+class ScenePreparation;
 class UiPreparation;
 
 // How edges are smoothed. A GPU takes several samples a pixel for little; a software
@@ -47,8 +48,10 @@ struct DesktopOptions {
     // The meshes it draws come from one library no other window draws: their vertex copies
     // are freed once uploaded.
     bool releaseUploadedMeshes = false;
-    // The interface's font and atlas, made ahead on other threads (see onDisplay).
+    // The interface's font and atlas, and the meshes the first frame draws, made ahead on
+    // other threads (see onDisplay).
     std::shared_ptr<UiPreparation> preparedUi;
+    std::shared_ptr<ScenePreparation> preparedScene;
     // Called once the display answers, before the window and its GL context are made (the
     // slow part): work that needs no window can start on another thread meanwhile.
     std::function<void()> onDisplay;
