@@ -129,7 +129,8 @@ void BuildMainMenu(UiBuild& b) {
     Card(s, m, "taglinecard", {{0.5f, 0.8f}, {0, -132}, {300, 40}}, kRed, 20);
     Label(s, m, "tagline", "RUN THE RAILS", {{0.5f, 0.8f}, {0, -132}, {300, 40}}, 24, kWhite).bold = true;
 
-    Button& play = TextButton(s, m, "btnplay", "", {{0.5f, 0}, {0, 290}, {330, 118}}, kGreen, 0,
+    // Under the logo, so the runner standing in the intro stage stays in sight below it.
+    Button& play = TextButton(s, m, "btnplay", "", {{0.5f, 0.8f}, {0, -236}, {330, 118}}, kGreen, 0,
                               [flow] { flow->play(); });
     Icon(s, play.gameObject().transform(), "btnplayicon", "play", {{0.5f, 0.5f}, {-92, 0}, {62, 62}});
     Label(s, play.gameObject().transform(), "btnplaylabel", "PLAY", {{0.5f, 0.5f}, {30, 0}, {200, 100}}, 62)

@@ -189,9 +189,9 @@ void BuildCharacterShop(UiBuild& b) {
     actionLook.button = &action;
     actionLook.coinIcon = &coin.gameObject();
 
-    // The menu's way in, between the play button and the bottom row.
+    // The menu's way in, right under the play button.
     GameObject& menu = *ui.panelmain;
-    Button& open = TextButton(s, menu.transform(), "btnopenbuyshop", "", {{0.5f, 0}, {0, 190}, {300, 62}}, kPurple, 0,
+    Button& open = TextButton(s, menu.transform(), "btnopenbuyshop", "", {{0.5f, 0.8f}, {0, -334}, {300, 62}}, kPurple, 0,
                               [self, owner] {
                                   self->SetActive(true);
                                   if (owner->cost) {
