@@ -25,8 +25,12 @@ using bench::Game;
 enum Moment { kMenu, kRun, kLoading };
 // How edges are smoothed: 0 not at all, 1 the edge filter (the software rasteriser's
 // choice), 2 four samples a pixel.
-constexpr EdgeSmoothing kSmoothing[] = {EdgeSmoothing::None, EdgeSmoothing::Filter, EdgeSmoothing::Multisample};
-constexpr const char* kSmoothingSuffix[] = {"", "_filter", "_msaa"};
+struct SmoothingArg {
+    EdgeSmoothing mode;
+    const char* shotSuffix;
+};
+constexpr SmoothingArg kSmoothing[] = {
+    {EdgeSmoothing::None, ""}, {EdgeSmoothing::Filter, "_filter"}, {EdgeSmoothing::Multisample, "_msaa"}};
 
 void RenderFrameAt(benchmark::State& state, Moment moment, int smoothing) {
     DesktopOptions options;
@@ -34,7 +38,7 @@ void RenderFrameAt(benchmark::State& state, Moment moment, int smoothing) {
     options.height = kHeight;
     options.vsync = false;
     options.targetFps = 0;
-    options.smoothing = kSmoothing[smoothing];
+    options.smoothing = kSmoothing[smoothing].mode;
     options.multisamples = 4;
     std::string error;
     auto backend = DesktopBackend::Create(options, error);
@@ -73,7 +77,7 @@ void RenderFrameAt(benchmark::State& state, Moment moment, int smoothing) {
     state.SetLabel(backend->RendererName());
     if (const char* shot = std::getenv("SB_BENCH_SCREENSHOT"); shot && *shot)
         backend->SaveScreenshot(std::string(shot) + (moment == kRun ? "_run" : moment == kMenu ? "_menu" : "_loading") +
-                                kSmoothingSuffix[smoothing] + ".png");
+                                kSmoothing[smoothing].shotSuffix + ".png");
 }
 
 void BM_RenderGameFrame(benchmark::State& state) {

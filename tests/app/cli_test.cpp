@@ -42,8 +42,13 @@ protected:
         return p;
     }
     // Runs the game with `args`, capturing standard output and error together.
+    // The game with its own store in the test's folder; `before` comes first (an env prefix).
     Outcome Run(const std::string& args, const std::string& before = "") {
-        std::string cmd = before + "'" + exe_.string() + "' --store '" + (dir_ / "progress.db").string() + "' " + args + " 2>&1";
+        return Shell(before + "'" + exe_.string() + "' --store '" + (dir_ / "progress.db").string() + "' " + args);
+    }
+    // A shell command with its standard error joined to its output.
+    static Outcome Shell(const std::string& command) {
+        const std::string cmd = command + " 2>&1";
         Outcome o;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return o;
@@ -249,14 +254,10 @@ TEST_F(Cli, HeadlessUsesTheSharedDefaultFileAndAdoptsTheOldOne) {
         ASSERT_EQ(std::system(seed.c_str()), 0);
     }
     ASSERT_TRUE(fs::exists(old));
-    std::string cmd = "env -u XDG_DATA_HOME HOME='" + home.string() + "' '" + exe_.string() + "' --headless --script '" +
-                      Write("t.txt", "frames 1\ndump\n").string() + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    ASSERT_EQ(pclose(p), 0) << out;
+    const Outcome o = Shell("env -u XDG_DATA_HOME HOME='" + home.string() + "' '" + exe_.string() + "' --headless --script '" +
+                            Write("t.txt", "frames 1\ndump\n").string() + "'");
+    const std::string& out = o.out;
+    ASSERT_EQ(o.status, 0) << out;
     EXPECT_NE(out.find("\"coin\":4242"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(home / ".local/share/switchback/progress.db"));
     EXPECT_FALSE(fs::exists(old)) << "moved, not copied";
@@ -264,15 +265,9 @@ TEST_F(Cli, HeadlessUsesTheSharedDefaultFileAndAdoptsTheOldOne) {
 
 TEST_F(Cli, WithoutADisplayItSaysHowToRun) {
     // The child gets an environment with no display at all.
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + exe_.string() + "' --store '" +
-                      (dir_ / "p.db").string() + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    int st = pclose(p);
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << out;
+    const Outcome o = Run("", "env -u DISPLAY -u WAYLAND_DISPLAY ");
+    const std::string& out = o.out;
+    EXPECT_EQ(o.status, 1) << out;
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }
 
@@ -296,15 +291,9 @@ TEST_F(Cli, AHeadlessRunPrintsOnlyWhatItIsAskedFor) {
 
 TEST_F(Cli, WithoutADisplayOnlyTheGameSpeaks) {
     // No display and no runtime folder either: nothing for X11 or Wayland to reach.
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR ASAN_OPTIONS=detect_leaks=0 '" +
-                      exe_.string() + "' --store '" + (dir_ / "p.db").string() + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    int st = pclose(p);
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << out;
+    const Outcome o = Run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR ASAN_OPTIONS=detect_leaks=0 ");
+    const std::string& out = o.out;
+    EXPECT_EQ(o.status, 1) << out;
     EXPECT_EQ(out.rfind("switchback: cannot open a window: no display", 0), 0u) << out;
     EXPECT_EQ(out.find("XDG_RUNTIME_DIR"), std::string::npos) << out;
     int lines = 0;

@@ -49,6 +49,22 @@ struct World {
     void Run(float seconds) {
         for (int i = 0; i < int(seconds / kFrame + 0.5f); ++i) engine.Frame(kFrame);
     }
+    // A coin-sized trigger sphere on the floor, 5 m ahead of where the runner settles.
+    GameObject& AddCoin() {
+        GameObject& coin = engine.scene().CreateObject("coin");
+        coin.transform().SetPosition({0, 0.5f, 10});
+        auto& sphere = coin.AddComponent<SphereCollider>();
+        sphere.SetRadius(0.5f);
+        sphere.SetTrigger(true);
+        return coin;
+    }
+    // Carries the runner 24 m forward over two seconds, through the coin.
+    void RunThroughTheCoin() {
+        for (int i = 0; i < 120; ++i) {
+            runner->transform().Translate({0, 0, 10 * kFrame}, Space::World);
+            engine.Frame(kFrame);
+        }
+    }
 };
 
 TEST(PhysicsComponents, LandingRestingAndLiftingReportToBothSides) {
@@ -86,18 +102,10 @@ TEST(PhysicsComponents, ContactEndsOnceWhenTheOtherSideGoes) {
 
 TEST(PhysicsComponents, TriggerVolumeAgainstABody) {
     World w;
-    GameObject& coin = w.engine.scene().CreateObject("coin");
-    coin.transform().SetPosition({0, 0.5f, 10});
-    auto& sphere = coin.AddComponent<SphereCollider>();
-    sphere.SetRadius(0.5f);
-    sphere.SetTrigger(true);
-    auto& coinLog = coin.AddComponent<ContactLog>();
+    auto& coinLog = w.AddCoin().AddComponent<ContactLog>();
     w.Run(1.0f);  // settle on the floor at z 5
     EXPECT_EQ(w.runnerLog->Count("tenter coin"), 0);
-    for (int i = 0; i < 120; ++i) {
-        w.runner->transform().Translate({0, 0, 10 * kFrame}, Space::World);
-        w.engine.Frame(kFrame);
-    }
+    w.RunThroughTheCoin();
     EXPECT_EQ(w.runnerLog->Count("tenter coin"), 1);
     EXPECT_EQ(coinLog.Count("tenter runner"), 1);
     EXPECT_GE(w.runnerLog->Count("tstay coin"), 1);
@@ -127,11 +135,8 @@ public:
 
 TEST(PhysicsComponents, ContactsReachComponentsThatHandleThemBesideOnesThatDoNot) {
     World w;
-    GameObject& coin = w.engine.scene().CreateObject("coin");
-    coin.transform().SetPosition({0, 0.5f, 10});
-    auto& sphere = coin.AddComponent<SphereCollider>();
-    sphere.SetRadius(0.5f);
-    sphere.SetTrigger(true);
+    GameObject& coin = w.AddCoin();
+    auto& sphere = *coin.GetComponent<SphereCollider>();
     auto& quiet = coin.AddComponent<OnlyUpdates>();
     auto& touches = coin.AddComponent<OnlyTouches>();
     auto& inherited = coin.AddComponent<TouchesThroughItsBase>();
@@ -143,10 +148,7 @@ TEST(PhysicsComponents, ContactsReachComponentsThatHandleThemBesideOnesThatDoNot
     EXPECT_FALSE(sphere.hasContactHandlers());
     w.Run(1.0f);
     EXPECT_GT(stays.stays, 20) << "resting on the floor";
-    for (int i = 0; i < 120; ++i) {
-        w.runner->transform().Translate({0, 0, 10 * kFrame}, Space::World);
-        w.engine.Frame(kFrame);
-    }
+    w.RunThroughTheCoin();
     EXPECT_EQ(touches.entered, 1);
     EXPECT_EQ(inherited.entered, 1);
 }

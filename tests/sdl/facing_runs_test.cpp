@@ -111,9 +111,7 @@ TEST(FacingRuns, LeavingOutTurnedAwaySidesLeavesThePictureAsItWas) {
     DesktopBackend* backend = Shared().backend.get();
     ASSERT_NE(backend, nullptr);
     MeshLibrary& meshes = Shared().meshes;
-    const std::vector<Color> sides = {Color{0.9f, 0.2f, 0.1f}, Color{0.1f, 0.7f, 0.2f}, Color{0.2f, 0.3f, 0.9f},
-                                      Color{0.9f, 0.8f, 0.1f}, Color{0.6f, 0.2f, 0.7f}, Color{0.1f, 0.8f, 0.8f}};
-    MeshData plain = BoxMesh({2, 1.5f, 3}, sides, "facing_boxes");
+    MeshData plain = BoxMesh({2, 1.5f, 3}, kSideColours, "facing_boxes");
     MeshData onBone = plain;
     onBone.name = "facing_boxes_on_a_bone";
     for (Vertex& v : onBone.vertices) v.bone = 1;

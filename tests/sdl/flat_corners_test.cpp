@@ -106,14 +106,12 @@ TEST(FlatFaces, LookAsWhenEachCornerIsLitOnItsOwn) {
     DesktopBackend* backend = Shared().backend.get();
     ASSERT_NE(backend, nullptr);
     MeshLibrary& meshes = Shared().meshes;
-    const std::vector<Color> faces = {Color{0.9f, 0.2f, 0.1f}, Color{0.1f, 0.7f, 0.2f}, Color{0.2f, 0.3f, 0.9f},
-                                      Color{0.9f, 0.8f, 0.1f}, Color{0.6f, 0.2f, 0.7f}, Color{0.1f, 0.8f, 0.8f}};
-    MeshData flat = BoxMesh({3, 3, 3}, faces, "flat_faces");
+    MeshData flat = BoxMesh({3, 3, 3}, kSideColours, "flat_faces");
     MeshData smooth = flat;
     smooth.name = "faces_lit_per_corner";
     const uint32_t base = uint32_t(smooth.vertices.size());
     for (int k = 0; k < 3; ++k)
-        smooth.vertices.push_back({Vec3{0.1f * float(k), 0.2f, 0.0f}, Vec3{0, 1, 0}, faces[size_t(k)]});
+        smooth.vertices.push_back({Vec3{0.1f * float(k), 0.2f, 0.0f}, Vec3{0, 1, 0}, kSideColours[size_t(k)]});
     smooth.indices.insert(smooth.indices.end(), {base, base + 1, base + 2});  // inside the box, never seen
     const MeshId a = meshes.Add(flat), b = meshes.Add(smooth);
 

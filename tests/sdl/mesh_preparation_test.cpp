@@ -75,9 +75,7 @@ TEST(ScenePreparation, TakesEachPreparedMeshOnceAndOnlyForItsLibrary) {
 TEST(ScenePreparation, APreparedMeshIsDrawnAsTheRendererWouldDrawItsOwn) {
     MeshLibrary meshes;
     SpriteLibrary sprites;
-    const std::vector<Color> sides = {Color{0.9f, 0.2f, 0.1f}, Color{0.1f, 0.7f, 0.2f}, Color{0.2f, 0.3f, 0.9f},
-                                      Color{0.9f, 0.8f, 0.1f}, Color{0.6f, 0.2f, 0.7f}, Color{0.1f, 0.8f, 0.8f}};
-    const MeshId box = meshes.Add(BoxMesh({2, 1.5f, 3}, sides, "prepared_box"));
+    const MeshId box = meshes.Add(BoxMesh({2, 1.5f, 3}, kSideColours, "prepared_box"));
     RenderFrame frame;
     frame.environment = ClearAir();
     frame.camera.fieldOfView = 60;

@@ -74,6 +74,11 @@ inline MeshData BoxMesh(Vec3 size, Color color, const std::string& name = "box")
     return BoxMesh(size, std::vector<Color>{color}, name);
 }
 
+// Six colours far apart, one a side, so a picture shows which side of a box it sees.
+inline const std::vector<Color> kSideColours = {Color{0.9f, 0.2f, 0.1f}, Color{0.1f, 0.7f, 0.2f},
+                                                Color{0.2f, 0.3f, 0.9f}, Color{0.9f, 0.8f, 0.1f},
+                                                Color{0.6f, 0.2f, 0.7f}, Color{0.1f, 0.8f, 0.8f}};
+
 struct Image {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // rows from the top

@@ -97,7 +97,7 @@ uniform vec3 u_eye;
 out vec2 v_ndc;
 out vec3 v_ray;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec2 p = SCREEN_CORNER;
     v_ndc = p;
     vec4 farP = u_inverseViewProj * vec4(p, 1.0, 1.0);
     v_ray = farP.xyz - u_eye * farP.w;
@@ -208,7 +208,7 @@ void main() {
 constexpr const char* kEdgesVertex = R"(
 out vec2 v_uv;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec2 p = SCREEN_CORNER;
     v_uv = p * 0.5 + 0.5;
     gl_Position = vec4(p, 0.0, 1.0);
 }
@@ -240,6 +240,10 @@ void main() {
 }
 )";
 
+// One triangle that covers the screen, from the vertex index alone (no vertex buffer).
+constexpr const char* kScreenTriangle =
+    "#define SCREEN_CORNER vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0)\n";
+
 }  // namespace
 
 std::string GlslHeader(GlslDialect dialect) {
@@ -257,10 +261,10 @@ ShaderSources BuildShaderSources(ShaderProgramKind kind, GlslDialect dialect) {
         case ShaderProgramKind::MeshSmooth: defines = "#define SHADE\n#define GLOW\n"; break;
         case ShaderProgramKind::MeshSkinned: defines = "#define SHADE flat\n#define SKINNED\n"; break;
         case ShaderProgramKind::MeshSkinnedSmooth: defines = "#define SHADE\n#define SKINNED\n"; break;
-        case ShaderProgramKind::Sky: vs = kSkyVertex; fs = kSkyFragment; break;
+        case ShaderProgramKind::Sky: vs = kSkyVertex; fs = kSkyFragment; defines = kScreenTriangle; break;
         case ShaderProgramKind::Shadow: vs = kShadowVertex; fs = kShadowFragment; break;
         case ShaderProgramKind::Ui: vs = kUiVertex; fs = kUiFragment; break;
-        case ShaderProgramKind::Edges: vs = kEdgesVertex; fs = kEdgesFragment; break;
+        case ShaderProgramKind::Edges: vs = kEdgesVertex; fs = kEdgesFragment; defines = kScreenTriangle; break;
     }
     std::string header = GlslHeader(dialect);
     return {header + defines + vs, header + defines + fs};
