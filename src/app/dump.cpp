@@ -8,7 +8,9 @@
 #include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/detail/physics_system.h"
+#include "platform/frame_visibility.h"
 #include "platform/physics_system.h"
+#include "platform/port.h"
 #include "platform/render_system.h"
 #include "platform/detail/render_system.h"
 #include "platform/shared_fields.h"
@@ -118,6 +120,23 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
         j.EndObject();
     } else {
         j.Null();
+    }
+
+    // What a player would see this frame, culled as a window's renderer culls.
+    j.Key("render");
+    {
+        RenderFrame frame;
+        BuildRenderFrame(engine, frame);
+        const ScreenSize& screen = engine.screen();
+        const float aspect = screen.height > 0 ? float(screen.width) / float(screen.height) : 1.0f;
+        const FrameVisibility seen = MeasureVisibility(frame, engine.meshes(), aspect);
+        const GameObject* runner = engine.scene().FindWithTag("Player");
+        j.BeginObject();
+        j.Key("meshesDrawn").Int(seen.meshesDrawn);
+        j.Key("meshesCulled").Int(seen.meshesCulled);
+        j.Key("drawCalls").Int(seen.drawCalls);
+        j.Key("runnerOnScreen").Bool(runner && engine.rendering().ShowsObject(*runner));
+        j.EndObject();
     }
 
     j.Key("fields").BeginObject();

@@ -7,6 +7,7 @@
 #include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "platform/view_volume.h"
 
 namespace sb {
 
@@ -128,6 +129,26 @@ bool RenderSystem::InView(const MeshRenderer& r, const Camera& cam) const {
     Vec3 centre = t.TransformPoint((m.boundsMin + m.boundsMax) * 0.5f);
     float radius = (m.boundsMax - m.boundsMin).Length() * 0.5f * scale;
     return cam.Sees(centre, radius, r.gameObject().layer);
+}
+
+bool RenderSystem::ShowsObject(const GameObject& root) const {
+    Camera* cam = mainCamera();
+    if (!cam || !root.activeInHierarchy()) return false;
+    const CullVolume volume = MakeCullVolume(cam->View(), cam->Aspect());
+    auto shows = [&](MeshId mesh, const Behaviour& r, Color tint) {
+        if (!r.isActiveAndEnabled() || mesh >= engine_.meshes().Count()) return false;
+        DrawItem item;
+        item.world = r.transform().LocalToWorld();
+        item.tint = tint;
+        item.layer = r.gameObject().layer;
+        return IsItemVisible(volume, item, engine_.meshes().Get(mesh));
+    };
+    GameObject& top = const_cast<GameObject&>(root);
+    for (MeshRenderer* r : top.GetComponentsInChildren<MeshRenderer>())
+        if (shows(r->mesh, *r, r->tint)) return true;
+    for (SkinnedMeshRenderer* r : top.GetComponentsInChildren<SkinnedMeshRenderer>())
+        if (shows(r->mesh, *r, r->tint)) return true;
+    return false;
 }
 
 void RenderSystem::UpdateVisibility() {

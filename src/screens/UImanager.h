@@ -224,6 +224,10 @@ private:
     // Game over: what the offer's last step does, the run's counters cleared, and the
     // desktop keys of the offer, the results and the new-best stage.
     void OfferRunsOut();
+    // The follow camera sees only 3 units while the results show; a new run from them
+    // gives it back its own far clip.
+    void ShortenFollowCamera();
+    void RestoreFollowCamera();
     void ClearRunCounters();
     void ResetFlow();
     std::array<Ref<Slider>*, 5> TimerBars();  // jetpack, magnet, x2, sneakers, long jetpack
@@ -233,6 +237,8 @@ private:
     // The shop: one upgrade level bought as one save; the keys and coins on its top bar.
     void BuyUpgrade(int (managerdata::*level)() const, void (managerdata::*add)(int), const Ref<Image>& card);
     void ShopBalances();
+
+    float followFarClip_ = 0;  // the follow camera's far clip before it was shortened; 0: not shortened
 };
 
 }  // namespace sb

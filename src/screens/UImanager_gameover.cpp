@@ -123,8 +123,7 @@ Routine UImanager::delayforAgain() {
 
 void UImanager::OfferRunsOut() {
     if (goodCPU* culling = goodCPU::intance.get()) culling->GetStartrotay(false);
-    if (Camerafolow* follow = Camerafolow::camfolowplayer.get())
-        if (Camera* lens = follow->gameObject().GetComponent<Camera>()) lens->farClipPlane = kFarClipAfterOffer;
+    ShortenFollowCamera();
     Playermuving& runner = *Playermuving::player;
     runner.OurtCut();
     AdsWhenReviveOfferRunsOut(engine());
@@ -146,6 +145,28 @@ void UImanager::OfferRunsOut() {
     }
     if (!showthenewsocore) Show(panelseleckey, false);
     Show(BtnPause, false);
+}
+
+namespace {
+
+Camera* FollowLens() {
+    Camerafolow* follow = Camerafolow::camfolowplayer.get();
+    return follow ? follow->gameObject().GetComponent<Camera>() : nullptr;
+}
+
+}  // namespace
+
+void UImanager::ShortenFollowCamera() {
+    Camera* lens = FollowLens();
+    if (!lens) return;
+    if (followFarClip_ <= 0) followFarClip_ = lens->farClipPlane;
+    lens->farClipPlane = kFarClipAfterOffer;
+}
+
+void UImanager::RestoreFollowCamera() {
+    if (followFarClip_ <= 0) return;
+    if (Camera* lens = FollowLens()) lens->farClipPlane = followFarClip_;
+    followFarClip_ = 0;
 }
 
 void UImanager::ontheseleckey() { selectkey = true; }

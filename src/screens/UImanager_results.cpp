@@ -132,6 +132,7 @@ void UImanager::playAgain() {
         capsule->SetHeight(track::kRunnerCapsuleHeight);
     }
     Show(showPlayeronlost, false);
+    RestoreFollowCamera();
 
     engine().time().timeScale = kTimeScaleOfNewRun;
     Playermuving::speedmuving = kSpeedOfNewRun;

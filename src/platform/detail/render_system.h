@@ -13,6 +13,7 @@ class MeshRenderer;
 class SkinnedMeshRenderer;
 class Camera;
 class ShadowCaster;
+class GameObject;
 
 class RenderSystem {
 public:
@@ -29,6 +30,9 @@ public:
     // Tells listeners on objects whose renderer came into or left the main camera's view.
     void UpdateVisibility();
     size_t activeRendererCount() const { return renderers_.size(); }
+    // Whether any shown mesh of `root` or below it is inside the main camera's view
+    // volume, by the rules every port's renderer culls with.
+    bool ShowsObject(const GameObject& root) const;
 
 private:
     friend class MeshRenderer;

@@ -10,7 +10,7 @@
 #include "platform/gl/facing_runs.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/mesh_preparation.h"
-#include "platform/gl/view_volume.h"
+#include "platform/view_volume.h"
 
 namespace sb {
 
@@ -47,11 +47,6 @@ float MaxScale(const Mat4& m) {
 }
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
-float Determinant3(const Mat4& m) {
-    Vec3 c0{m.m[0], m.m[1], m.m[2]}, c1{m.m[4], m.m[5], m.m[6]}, c2{m.m[8], m.m[9], m.m[10]};
-    return Dot(c0, Cross(c1, c2));
-}
 
 // Fog by depth along the view: fog(p) = dot(plane, (p, 1)), 0 at fogStart, 1 at fogEnd.
 void SetFog(GLint location, const CameraView& camera, const Environment& env) {
@@ -239,7 +234,7 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
         const bool byEye = !frame.camera.orthographic && !skinned;
         const Vec3 eye = byEye ? Inverse(item.world).TransformPoint(frame.camera.position) : Vec3{};
         uint64_t flags = 0;
-        if (Determinant3(item.world) < 0) flags |= kMirroredBit;
+        if (IsMirrored(item.world)) flags |= kMirroredBit;
         if (item.tint.a < 0.999f) flags |= kTranslucentBit;
         for (uint32_t p = range.first; p < range.first + range.count; ++p) {
             const GpuMesh& mesh = pieces_[p];

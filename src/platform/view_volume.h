@@ -1,6 +1,7 @@
 #pragma once
 // The camera's matrices and the volume it sees, for culling items before they reach GL.
 #include "platform/math.h"
+#include "platform/mesh.h"
 #include "platform/render_frame.h"
 
 namespace sb {
@@ -9,6 +10,8 @@ namespace sb {
 // view space (looking along -z). Only z is mirrored: that keeps +x on the right.
 Mat4 CameraViewMatrix(const CameraView& camera);
 Mat4 CameraProjection(const CameraView& camera, float aspect);
+// A matrix that turns space inside out: its triangles wind the other way.
+bool IsMirrored(const Mat4& m);
 // General inverse; returns identity for a singular matrix.
 Mat4 Inverse(const Mat4& m);
 
@@ -40,8 +43,13 @@ struct CullVolume {
     CameraView camera;
 };
 CullVolume MakeCullVolume(const CameraView& camera, const Mat4& viewProj);
+// The same, for a screen of width / height `aspect`.
+CullVolume MakeCullVolume(const CameraView& camera, float aspect);
 // Whether the box is inside the frustum and within its layer's cull distance (measured
 // along the view direction to the box's nearest point). `depth` gets the centre's depth.
 bool IsVisible(const CullVolume& volume, const WorldBox& box, int layer, float* depth);
+// An item of a frame, whole: its mesh's box through its world matrix, by the rules above;
+// a fully transparent tint is never drawn.
+bool IsItemVisible(const CullVolume& volume, const DrawItem& item, const MeshData& mesh);
 
 }  // namespace sb

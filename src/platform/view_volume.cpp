@@ -1,4 +1,4 @@
-#include "platform/gl/view_volume.h"
+#include "platform/view_volume.h"
 
 #include <cmath>
 
@@ -15,6 +15,11 @@ Mat4 CameraProjection(const CameraView& camera, float aspect) {
     if (camera.orthographic)
         return Mat4::Orthographic(camera.orthographicSize, aspect, camera.nearClip, camera.farClip);
     return Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+}
+
+bool IsMirrored(const Mat4& m) {
+    Vec3 c0{m.m[0], m.m[1], m.m[2]}, c1{m.m[4], m.m[5], m.m[6]}, c2{m.m[8], m.m[9], m.m[10]};
+    return Dot(c0, Cross(c1, c2)) < 0;
 }
 
 Mat4 Inverse(const Mat4& mat) {
@@ -111,6 +116,15 @@ CullVolume MakeCullVolume(const CameraView& camera, const Mat4& viewProj) {
     v.forward = (camera.rotation.Normalized() * Vec3::Forward()).Normalized();
     v.camera = camera;
     return v;
+}
+
+CullVolume MakeCullVolume(const CameraView& camera, float aspect) {
+    return MakeCullVolume(camera, CameraProjection(camera, aspect) * CameraViewMatrix(camera));
+}
+
+bool IsItemVisible(const CullVolume& volume, const DrawItem& item, const MeshData& mesh) {
+    if (item.tint.a <= 0) return false;
+    return IsVisible(volume, TransformBox(item.world, mesh.boundsMin, mesh.boundsMax), item.layer, nullptr);
 }
 
 bool IsVisible(const CullVolume& volume, const WorldBox& box, int layer, float* depth) {

@@ -1,6 +1,9 @@
 // Camera matrices and culling volumes, without GL.
-#include "platform/gl/view_volume.h"
-#include "sdl/sdl_test_support.h"
+#include "platform/frame_visibility.h"
+#include "platform/view_volume.h"
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace sb::test {
 namespace {
@@ -71,6 +74,61 @@ TEST(Culling, TurnedCameraSeesWhatItFaces) {
     // Out-of-range layers use the far clip.
     EXPECT_TRUE(IsVisible(v, {{20, 0, 0}, {1, 1, 1}}, 99, nullptr));
     EXPECT_TRUE(IsVisible(v, {{20, 0, 0}, {1, 1, 1}}, -1, nullptr));
+}
+
+// A frame as a headless run measures it: the same volume the window's renderer culls by.
+TEST(FrameVisibility, CountsWhatTheCameraSeesAndTheDrawsItTakes) {
+    MeshLibrary meshes;
+    MeshData box;
+    box.name = "box";
+    box.boundsMin = {-0.5f, -0.5f, -0.5f};
+    box.boundsMax = {0.5f, 0.5f, 0.5f};
+    const MeshId id = meshes.Add(box);
+    RenderFrame frame;
+    frame.camera.farClip = 50;
+    frame.camera.layerCullDistances[9] = 10;
+    auto item = [&](Vec3 at, Vec3 scale = {1, 1, 1}, float alpha = 1, int layer = 0) {
+        DrawItem i;
+        i.mesh = id;
+        i.world = Mat4::TRS(at, Quat::Identity(), scale);
+        i.tint.a = alpha;
+        i.layer = layer;
+        frame.items.push_back(i);
+    };
+    item({0, 0, 5});                       // ahead: drawn
+    item({1, 0, 8});                       // ahead, same mesh: the same draw
+    item({0, 0, 6}, {-1, 1, 1});           // mirrored: a draw of its own
+    item({0, 0, -5});                      // behind the eye
+    item({0, 0, 60});                      // past the far clip
+    item({0, 0, 20}, {1, 1, 1}, 1, 9);     // past its layer's distance
+    item({0, 0, 5}, {1, 1, 1}, 0);         // fully transparent
+    DrawItem unknown;
+    unknown.mesh = id + 1;                 // not in the library: neither
+    frame.items.push_back(unknown);
+
+    const FrameVisibility seen = MeasureVisibility(frame, meshes, 0.5625f);
+    EXPECT_EQ(seen.meshesDrawn, 3);
+    EXPECT_EQ(seen.meshesCulled, 4);
+    EXPECT_EQ(seen.drawCalls, 2);
+}
+
+TEST(FrameVisibility, AFarClipOfThreeUnitsLeavesTheTrackAheadOut) {
+    MeshLibrary meshes;
+    MeshData rail;
+    rail.boundsMin = {-0.1f, 0, 0};
+    rail.boundsMax = {0.1f, 0.2f, 10};
+    const MeshId id = meshes.Add(rail);
+    RenderFrame frame;
+    for (float z = 5; z < 100; z += 10) {
+        DrawItem i;
+        i.mesh = id;
+        i.world = Mat4::Translation({0, -1, z});
+        frame.items.push_back(i);
+    }
+    frame.camera.farClip = 1000;
+    EXPECT_EQ(MeasureVisibility(frame, meshes, 0.5625f).meshesDrawn, 10);
+    frame.camera.farClip = 3;
+    EXPECT_EQ(MeasureVisibility(frame, meshes, 0.5625f).meshesDrawn, 0);
 }
 
 }  // namespace

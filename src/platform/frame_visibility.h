@@ -1,0 +1,19 @@
+#pragma once
+// What a frame shows through its camera, told the same way on every port: a window's
+// renderer and the headless run cull by the one view volume (frustum, layer distances).
+#include "platform/mesh.h"
+#include "platform/render_frame.h"
+
+namespace sb {
+
+struct FrameVisibility {
+    int meshesDrawn = 0;   // items inside the view volume
+    int meshesCulled = 0;  // items left out by it
+    int drawCalls = 0;     // mesh draws a renderer batches them into: one a mesh (mirrored and
+                           // translucent apart), one a skinned figure
+};
+
+// Items whose mesh id is not in `meshes` count as neither drawn nor culled.
+FrameVisibility MeasureVisibility(const RenderFrame& frame, const MeshLibrary& meshes, float aspect);
+
+}  // namespace sb
