@@ -178,6 +178,7 @@ class Test:
             with open(shot_path, "wb") as f:
                 f.write(png)
         self.check_picture(png)
+        first_run = self.dump()["render"]
 
         b.run(SET_HIDDEN, True)
         paused = self.wait_for("the pause", lambda d: "panelpause" in d["panels"] and d["timeScale"] == 0, 10)
@@ -194,6 +195,7 @@ class Test:
                              and (d["store"] or {}).get("coinmuving", 0) > 0, 300)
         if not self.check("the run ends and saves a best score", over is not None):
             return
+        self.play_again(first_run, shot_path)
         saved = self.wait_for("the save to reach IndexedDB", lambda d: b.run(
             "return Module.sbFlushes > 0 && !Module.sbFlushing && !Module.sbFlushAgain"), 30)
         before = self.dump()["store"]
@@ -204,6 +206,35 @@ class Test:
         self.check("a reload keeps the coins and the best score",
                    saved is not None and again is not None and all(a == c for a, c in keep.values())
                    and keep["coinmuving"][0] > 0, json.dumps(keep))
+
+    def play_again(self, first_run, shot_path):
+        """From the results, PLAY AGAIN: the world is drawn as on the first run, runner and all."""
+        def offer(d):
+            return "Playagainshowhide" in d["buttons"] or "btntabtabcontinued" in d["buttons"]
+        results = self.wait_for("the results' buttons", offer, 30)
+        if results and "btntabtabcontinued" in results["buttons"]:
+            self.tap_button("btntabtabcontinued")
+            results = self.wait_for("PLAY AGAIN", lambda d: "Playagainshowhide" in d["buttons"], 30)
+        if not self.check("the results offer PLAY AGAIN", results is not None):
+            return
+        self.tap_button("Playagainshowhide")
+        again = self.wait_for("the new run", lambda d: d["fields"].get("Playermuving.isplay") is True
+                              and "panellost" not in d["panels"], 30)
+        if again is not None:
+            time.sleep(1.0)
+            again = self.dump()
+        seen = again["render"] if again else {}
+        self.check("PLAY AGAIN draws the world and the runner as the first run did",
+                   again is not None and seen.get("runnerOnScreen") is True
+                   and seen.get("meshesDrawn", 0) > 0.7 * first_run["meshesDrawn"],
+                   f"first run {first_run}, again {seen}")
+        png = self.b.screenshot_png()
+        if shot_path:
+            with open(shot_path.replace(".png", "-again.png"), "wb") as f:
+                f.write(png)
+        self.check_picture(png)
+        # This run ends too before the reload.
+        self.wait_for("the second run's end", lambda d: d["fields"].get("Playermuving.isplay") is False, 300)
 
     def check_picture(self, png):
         width, height, rows = png_pixels.decode(png)
