@@ -1,6 +1,7 @@
 #include "app/dump.h"
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 #include "app/json.h"
@@ -69,6 +70,21 @@ void WriteBars(JsonWriter& j, Engine& engine) {
     j.EndObject();
 }
 
+// The shown skinned figure under `root`: its head bone's height over its hips'.
+std::optional<float> HeadAboveHips(GameObject& root) {
+    for (SkinnedMeshRenderer* skin : root.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        if (!skin->isActiveAndEnabled()) continue;
+        const GameObject *head = nullptr, *hips = nullptr;
+        for (const Ref<GameObject>& bone : skin->bones) {
+            if (!bone) continue;
+            if (bone->name == "head") head = bone.get();
+            if (bone->name == "hips") hips = bone.get();
+        }
+        if (head && hips) return head->transform().position().y - hips->transform().position().y;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<GameObject*> ShownButtons(Engine& engine) {
@@ -96,6 +112,10 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
         WriteVec(j, runner->transform().position());
         j.Key("velocity");
         if (Rigidbody* rb = runner->GetComponent<Rigidbody>()) WriteVec(j, rb->velocity());
+        else j.Null();
+        // The figure as drawn: about 0.6 standing or running, near 0 lying down.
+        j.Key("headAboveHips");
+        if (std::optional<float> h = HeadAboveHips(*runner)) j.Number(*h);
         else j.Null();
         j.EndObject();
     } else {
