@@ -148,6 +148,17 @@ void EngineStart(Bus& out) {
     synth::LowPass(out.Samples(), 2500, kRate);
 }
 
+// A purchase refused: two short, low buzzes, the second lower, like a shaken head.
+void Denied(Bus& out) {
+    for (auto [start, hz] : {std::pair{0.0f, 311.1f}, std::pair{0.13f, 233.1f}}) {  // D#4, A#3
+        Tone buzz{Wave::Square, hz, hz * 0.94f, 0.09f, {0.004f, 0.03f, 0.8f, 0.04f}, 0.45f};
+        buzz.duty = 0.35f;
+        out.AddTone(buzz, start);
+        out.AddTone({Wave::Saw, hz * 0.5f, hz * 0.47f, 0.09f, {0.004f, 0.03f, 0.8f, 0.04f}, 0.3f}, start);
+    }
+    synth::LowPass(out.Samples(), 1400, kRate);
+}
+
 // Each effect with the length of its bus, so a clip's length is known before it is rendered.
 struct Effect {
     std::string_view name;
@@ -166,6 +177,7 @@ constexpr Effect kEffects[] = {
     {"newhighscore", 1.7f, NewHighScore},
     {"maxspeed", 1.05f, MaxSpeed},
     {"xe", 1.5f, EngineStart},
+    {"denied", 0.32f, Denied},
 };
 
 const Effect* FindEffect(std::string_view name) {

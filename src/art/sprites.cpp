@@ -5,6 +5,7 @@
 
 #include "art/palette.h"
 #include "art/sprite_canvas.h"
+#include "art/sprites_gear.h"
 
 namespace sb {
 using namespace art;
@@ -219,6 +220,8 @@ constexpr Recipe kRecipes[] = {
     {"pause", Pause},     {"play", Play},        {"sound_on", SoundOn},          {"sound_off", SoundOff},
     {"shop", Shop},       {"lock", Lock},        {"arrow", Arrow},               {"circle", Circle},
     {"arrow_left", ArrowLeft}, {"arrow_up", ArrowUp}, {"arrow_down", ArrowDown},
+    {"head_start", DrawHeadStart}, {"board_classic", DrawClassicBoard}, {"board_blaze", DrawBlazeBoard},
+    {"board_shark", DrawSharkBoard},
 };
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 namespace sb {
 
-inline constexpr std::array<std::string_view, 20> kGameSpriteNames = {
+inline constexpr std::array<std::string_view, 24> kGameSpriteNames = {
     "coin",  "key",  "hoverboard", "jetpack",   "sneakers", "magnet", "double_coins", "mystery_box", "pause",
     "play",  "sound_on", "sound_off", "shop",   "lock",     "arrow",  "white",        "circle",
-    "arrow_left", "arrow_up", "arrow_down"};
+    "arrow_left", "arrow_up", "arrow_down", "head_start", "board_classic", "board_blaze", "board_shark"};
 
 // The named icon; an empty image (0 x 0) for a name not in kGameSpriteNames.
 SpriteImage DrawGameSprite(std::string_view name);

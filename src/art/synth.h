@@ -96,9 +96,9 @@ AudioClip ToClip(std::string name, const std::vector<float>& samples, int sample
 }  // namespace synth
 
 // "backgroud" is the music loop; the rest are one-shot effects.
-inline constexpr std::array<std::string_view, 11> kGameClipNames = {
+inline constexpr std::array<std::string_view, 12> kGameClipNames = {
     "backgroud", "police", "slide", "coin", "rung", "Getitem", "Uiclick", "PlayAgian", "newhighscore", "maxspeed",
-    "xe"};
+    "xe", "denied"};
 
 // The named clip; an empty clip for a name not in kGameClipNames.
 AudioClip SynthesizeGameClip(std::string_view name);

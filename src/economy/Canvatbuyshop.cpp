@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/PriceFlash.h"
 #include "economy/managerdata.h"
 #include "economy/rotaychilditem.h"
 #include "economy/shop_rules.h"
@@ -10,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/ui.h"
 #include "runner/Playermuving.h"
+#include "screens/UImanager.h"
 
 namespace sb {
 
@@ -188,12 +190,20 @@ void Canvatbuyshop::ClicBuyvan() {
             data.savecoin(-it->price);
             MarkOwned(data, it->name);
         }
+    } else if (cost) {
+        DenyPurchase(cost->gameObject());
     }
     WriteState(*it);
     showcointext();
+    if (UImanager* ui = UImanager::uimanager.get()) ui->ShowBalances();
     if (Playermuving* runner = Playermuving::player.get()) {
-        if (it->tab == ShopTab::Characters) runner->setTranformitem();
-        else runner->loaddatavan();
+        // The one now chosen stands where the menu shows the runner.
+        if (it->tab == ShopTab::Characters) {
+            runner->setTranformitem();
+            runner->playagainanimation();
+        } else {
+            runner->loaddatavan();
+        }
     }
 }
 

@@ -45,6 +45,7 @@ public:
     Vec3 posisonanimation;
     Vec3 rotationanimation;                  // Euler degrees of the model in the menu and run poses
     float timeagainanimation = 0;            // idle seconds in the menu
+    Vec3 menuspot{-1.25f, 0, -7};            // where the model stands in the menu (scene data)
     Vec3 gocquay;                            // runner rotation when the hoverboard started
     float tranformlimzcheckjump = 0;         // base height of the sneakers jump stop (scene value)
     float savethetranformcheckformuvingvoin = 0;  // z the score is counted from

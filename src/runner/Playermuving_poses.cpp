@@ -13,7 +13,6 @@ namespace sb {
 
 namespace {
 
-constexpr Vec3 kMenuSpot{-1.25f, 0, -7};
 constexpr Vec3 kRunStartLookAt{0, 0.2f, -3.3f};
 constexpr float kStandingY = 0.8f;
 constexpr int kFixPositionRepeats = 5;
@@ -46,7 +45,7 @@ void Playermuving::muvingtomodelonthestart() {
 }
 
 void Playermuving::playagainanimation() {
-    playermodol->transform().SetPosition(kMenuSpot);
+    playermodol->transform().SetPosition(menuspot);
     playermodol->transform().SetEulerAngles(rotationanimation);
 }
 

@@ -148,6 +148,8 @@ GameObject& BuildRunner(Scene& scene) {
     }
     const BuiltCharacter &boy = built[0], &girl = built[1], &bear = built[2];
     pm.playermodol = girl.model;
+    // The menu's camera looks at the model where it is built; the idle reset keeps it there.
+    pm.menuspot = kRunnerStart + kModelOffset;
     pm.van = boy.holder;
     pm.vangirl = girl.holder;
     pm.vangau = bear.holder;

@@ -153,7 +153,14 @@ void BuildServicesObjects(Scene& scene) {
     scene.CreateObject("glInters").AddComponent<glInters>();
     scene.CreateObject("veldinitadmod").AddComponent<veldinitadmod>();
     // The shop's earn-coins page hands it its three buttons.
-    scene.CreateObject("UimanagerAdmod").AddComponent<UimanagerAdmod>();
+    UimanagerAdmod& earn = scene.CreateObject("UimanagerAdmod").AddComponent<UimanagerAdmod>();
+    auto button = [&scene](const char* name) -> Button* {
+        GameObject* go = scene.FindAny(name);
+        return go ? go->GetComponent<Button>() : nullptr;
+    };
+    earn.btn_Getcoinvideo = button("btn_Getcoinvideo");
+    earn.btn_Getcoin_logto_facebook = button("btn_Getcoin_logto_facebook");
+    earn.btn_Getcoin_Intall_App = button("btn_Getcoin_Intall_App");
 }
 
 }  // namespace sb

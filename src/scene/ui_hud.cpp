@@ -100,7 +100,7 @@ void BuildHud(UiBuild& b) {
     item.GetComponent<Panel>()->color = {0, 0, 0, 0};
     Button& fly = TextButton(s, item.transform(), "btnitemfly", "", {{0.5f, 0.5f}, {0, 0}, {112, 130}}, kPurple, 0,
                              [flow = Ref<UImanager>(&ui)] { flow->ClicOnFly(); });
-    Icon(s, fly.gameObject().transform(), "btnitemflyicon", "jetpack", {{0.5f, 1}, {0, -46}, {68, 68}});
+    Icon(s, fly.gameObject().transform(), "btnitemflyicon", "head_start", {{0.5f, 1}, {0, -46}, {68, 68}});
     ui.CountItemFly = &Label(s, fly.gameObject().transform(), "CountItemFly", "0", {{0.5f, 0}, {0, 22}, {100, 34}}, 28);
     ui.CountItemFly->bold = true;
     ui.btnitemfly = &fly;

@@ -1,8 +1,10 @@
 // The shop panel: coins and keys on top, four upgrade cards with their level bars and
 // prices, three item cards with what is owned; the free-coins page; and the main menu's
 // hoverboard popup.
+#include <functional>
 #include <string>
 
+#include "economy/PriceFlash.h"
 #include "economy/shop_rules.h"
 #include "platform/animation.h"
 #include "platform/game_object.h"
@@ -13,6 +15,7 @@
 #include "scene/ui_parts.h"
 #include "scene/ui_shop_look.h"
 #include "screens/UImanager.h"
+#include "services/veldfb.h"
 
 namespace sb {
 
@@ -107,6 +110,7 @@ BuiltCard BuildCard(Scene& s, Transform& page, UImanager& ui, const CardSpec& c,
     // The price is the card's own child, where the card's refresh looks for it, over the button.
     Text& price = Label(s, t, "txtseo", std::to_string(c.price), {{1, 0.5f}, {-62, 0}, {100, 40}}, 26);
     price.bold = true;
+    price.gameObject().AddComponent<PriceFlash>().backing = &b;
     if (c.upgrade) {
         Text& top = Label(s, t, "max", "MAX", {{1, 0.5f}, {-84, 0}, {148, 58}}, 30, kGold);
         top.bold = true;
@@ -132,7 +136,7 @@ void BuildGoods(Scene& s, Transform& g, UImanager& ui) {
          kHoverboardPrice},
         {"MysteryBox", "mystery_box", "MYSTERY BOX", kPurple, &UImanager::MysteryBox, &UImanager::OpenBigMenuMysteryBox,
          &UImanager::ClicBuyMysteryBox, "ClicBuyMysteryBox", false, kMysteryBoxPrice},
-        {"imgheadstart", "jetpack", "HEAD START", kRed, &UImanager::imgheadstart, &UImanager::OpenBigMenuHeadstart,
+        {"imgheadstart", "head_start", "HEAD START", kGold, &UImanager::imgheadstart, &UImanager::OpenBigMenuHeadstart,
          &UImanager::ClicBuyHesdstart, "ClicBuyHesdstart", false, kHeadStartPrice},
     };
     Section(s, g, "shopupgradesword", "UPGRADES", -162);
@@ -149,6 +153,38 @@ void BuildGoods(Scene& s, Transform& g, UImanager& ui) {
         else if (c.field == &UImanager::imgheadstart) ui.showyouhaveHeadstar = built.line;
         else built.line->text = "Opens at once";
         y -= kRowStep;
+    }
+}
+
+// The earn-coins page's three ways to coins. Signing in first asks whether the game is
+// online and shows the no-connection notice when it is not; video and app offers have no ad
+// network behind them here.
+void BuildEarnButtons(Scene& s, Transform& page, UImanager& ui) {
+    Ref<UImanager> flow = &ui;
+    struct Way {
+        const char* name;
+        const char* word;
+        const char* sprite;
+        Color tint;
+        std::function<void()> op;
+    };
+    const Way ways[] = {
+        {"btn_Getcoinvideo", "WATCH A VIDEO", "play", kPurple, [flow] { flow->Getcoinvideo(); }},
+        {"btn_Getcoin_logto_facebook", "SIGN IN", "arrow", kBlue,
+         [] {
+             if (veldfb* signIn = veldfb::checkloging.get()) signIn->GetCoinInADS_Logto_Facebook(0);
+         }},
+        {"btn_Getcoin_Intall_App", "INSTALL AN APP", "arrow_down", kGreen, [] {}},
+    };
+    float y = -355;
+    for (const Way& w : ways) {
+        Button& b = TextButton(s, page, w.name, "", {{0.5f, 1}, {0, y}, {400, 72}}, w.tint, 0, w.op);
+        Transform& bt = b.gameObject().transform();
+        Icon(s, bt, std::string(w.name) + "icon", w.sprite, {{0, 0.5f}, {44, 0}, {42, 42}});
+        Label(s, bt, std::string(w.name) + "word", w.word, {{0, 0.5f}, {84, 0}, {300, 56}, {0, 0.5f}}, 28, kWhite,
+              TextAlign::Left)
+            .bold = true;
+        y -= 85;
     }
 }
 
@@ -176,10 +212,11 @@ void BuildShopPanel(Scene& s, Transform& root, UImanager& ui) {
                             Color::Hex(0x1b2b4d), 28);
     earn.SetActive(false);
     ui.panel_Earm_Coin = &earn;
-    Icon(s, earn.transform(), "earnicon", "coin", {{0.5f, 1}, {0, -130}, {150, 150}});
-    Label(s, earn.transform(), "earnword", "FREE COINS", {{0.5f, 1}, {0, -250}, {440, 60}}, 44, kGold).bold = true;
-    ui.showtextog_facebook = &Label(s, earn.transform(), "showtextog_facebook", "Login to get coins",
-                                    {{0.5f, 1}, {0, -320}, {440, 50}}, 30);
+    Transform& e = earn.transform();
+    Icon(s, e, "earnicon", "coin", {{0.5f, 1}, {0, -110}, {120, 120}});
+    Label(s, e, "earnword", "FREE COINS", {{0.5f, 1}, {0, -215}, {440, 60}}, 44, kGold).bold = true;
+    ui.showtextog_facebook = &Label(s, e, "showtextog_facebook", "Login to get coins", {{0.5f, 1}, {0, -275}, {440, 50}}, 30);
+    BuildEarnButtons(s, e, ui);
     TextButton(s, earn.transform(), "btnbacktoshop", "BACK TO SHOP", {{0.5f, 0}, {0, 70}, {300, 72}}, kBlue, 30,
                [flow] { flow->onpenshop(); });
 
@@ -205,9 +242,10 @@ void BuildBuyBoardPopup(Scene& s, Transform& root, UImanager& ui) {
     Button& buy = TextButton(s, c, "clicthebtnbuyvan", "", {{0.5f, 0}, {0, 150}, {260, 76}}, kGreen, 0,
                              [flow] { flow->clicthebtnbuyvan(); });
     Icon(s, buy.gameObject().transform(), "clicthebtnbuyvancoin", "coin", {{0.5f, 0.5f}, {-50, 0}, {40, 40}});
-    Label(s, buy.gameObject().transform(), "clicthebtnbuyvanprice", std::to_string(kHoverboardPrice),
-          {{0.5f, 0.5f}, {22, 0}, {120, 60}}, 36)
-        .bold = true;
+    Text& price = Label(s, buy.gameObject().transform(), "clicthebtnbuyvanprice", std::to_string(kHoverboardPrice),
+                        {{0.5f, 0.5f}, {22, 0}, {120, 60}}, 36);
+    price.bold = true;
+    price.gameObject().AddComponent<PriceFlash>().backing = &buy;
     TextButton(s, c, "closebuyvan", "CLOSE", {{0.5f, 0}, {0, 60}, {200, 64}}, kGrey, 28, [flow] { flow->closebuyvan(); });
 }
 

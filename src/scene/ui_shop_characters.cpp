@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/Canvatbuyshop.h"
+#include "economy/PriceFlash.h"
 #include "economy/rotaychilditem.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -29,14 +30,15 @@ struct Look {
     const char* name;
     const char* shown;  // what the player reads
     Color color;
+    const char* sprite = "";  // a board's own picture
 };
 
 constexpr Look kCharacters[] = {{"nvchinh", "MILO", Color::Hex(0x2f7de1)},
                                 {"nvgirl", "ROSA", Color::Hex(0xff5fa2)},
                                 {"nvgau", "BRUNO", Color::Hex(0x5cc34a)}};
-constexpr Look kBoards[] = {{"vanchinh", "CLASSIC", Color::Hex(0x2f86e8)},
-                            {"vantron", "BLAZE", Color::Hex(0xe8402a)},
-                            {"vancamap", "SHARK", Color::Hex(0x8c5ae0)}};
+constexpr Look kBoards[] = {{"vanchinh", "CLASSIC", Color::Hex(0x2f86e8), "board_classic"},
+                            {"vantron", "BLAZE", Color::Hex(0xe8402a), "board_blaze"},
+                            {"vancamap", "SHARK", Color::Hex(0x8c5ae0), "board_shark"}};
 
 GameObject& Holder(Scene& s, Transform& parent, const std::string& name, const Place& p) {
     GameObject& go = Card(s, parent, name, p, {0, 0, 0, 0}, 0);
@@ -62,7 +64,7 @@ void BuildPicture(Scene& s, Transform& content, Canvatbuyshop& shop, const Look&
     Icon(s, t, std::string(l.name) + "disc", "circle", {{0.5f, 0.5f}, {0, 0}, {112, 112}}, l.color);
     GameObject& spin = Holder(s, t, "item", {{0.5f, 0.5f}, {0, 0}, {112, 112}});
     if (character) OneFace(s, spin.transform(), l.name, 104);
-    else Icon(s, spin.transform(), std::string(l.name) + "board", "hoverboard", {{0.5f, 0.5f}, {0, 0}, {92, 92}});
+    else Icon(s, spin.transform(), std::string(l.name) + "board", l.sprite, {{0.5f, 0.5f}, {0, 0}, {92, 92}});
     pic.AddComponent<rotaychilditem>();
     PictureLook& look = pic.AddComponent<PictureLook>();
     look.spin = &spin;
@@ -102,7 +104,7 @@ void BuildPreviews(Scene& s, Transform& stage, Canvatbuyshop& shop) {
     for (const Look& l : kBoards) {
         GameObject& b = Holder(s, boards.transform(), l.name, {{0.5f, 0.5f}, {0, 0}, {300, 300}});
         Icon(s, b.transform(), std::string(l.name) + "glow", "circle", {{0.5f, 0.5f}, {0, 0}, {220, 220}}, l.color);
-        Icon(s, b.transform(), std::string(l.name) + "big", "hoverboard", {{0.5f, 0.5f}, {0, 0}, {180, 180}});
+        Icon(s, b.transform(), std::string(l.name) + "big", l.sprite, {{0.5f, 0.5f}, {0, 0}, {180, 180}});
         Label(s, b.transform(), std::string(l.name) + "name", l.shown, {{0.5f, 0.5f}, {0, -146}, {300, 56}}, 44, kWhite)
             .bold = true;
     }
@@ -183,6 +185,7 @@ void BuildCharacterShop(UiBuild& b) {
     Image& coin = Icon(s, at, "costcoin", "coin", {{0.5f, 0.5f}, {-92, 0}, {46, 46}});
     Text& cost = Label(s, at, "cost", "", {{0.5f, 0.5f}, {0, 0}, {250, 80}}, 44);
     cost.bold = true;
+    cost.gameObject().AddComponent<PriceFlash>().backing = &action;
     shop.cost = &cost;
     ActionLook& actionLook = action.gameObject().AddComponent<ActionLook>();
     actionLook.cost = &cost;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "economy/Canvatbuyshop.h"
+#include "economy/PriceFlash.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -59,7 +60,9 @@ void ActionLook::Update() {
     const std::string& t = cost->text;
     const bool selected = t == "SELECTED", select = t == "SELECT";
     const Color tint = selected ? ui::kGrey : select ? ui::kBlue : ui::kGreen;
-    button->normalTint = tint;
+    // A refused purchase blinks the button itself for a moment.
+    const PriceFlash* refused = cost->gameObject().GetComponent<PriceFlash>();
+    if (!refused || !refused->flashing()) button->normalTint = tint;
     button->pressedTint = Color(tint.r * 0.8f, tint.g * 0.8f, tint.b * 0.8f, 1);
     if (coinIcon) coinIcon->SetActive(!selected && !select && !t.empty());
     if (Widget* w = cost->gameObject().GetComponent<Widget>())

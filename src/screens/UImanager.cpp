@@ -111,11 +111,7 @@ void UImanager::awakemainmenu() {
     Show(showbuyvaninthemain, false);
     Show(showsetting, false);
     Show(panelmain, true);
-    managerdata& data = *managerdata::manager;
-    Write(showvan, data.getvan());
-    Write(showvan1, data.getvan());
-    Write(showcoin, data.Getcoin());
-    Write(showkey, data.getkey());
+    ShowBalances();
 }
 
 void UImanager::play() {

@@ -188,6 +188,9 @@ public:
     void openbuyvan();
     void clicthebtnbuyvan();
     void closebuyvan();
+    // What the store holds on every counter of the menu and the shop; after any purchase or
+    // reward, so no screen shows an old count.
+    void ShowBalances();
     void ClicOnFly();
     Routine GetFlyItem();
     void OnOpenFlyAgain();

@@ -1,6 +1,8 @@
 // The mystery box panel: shown at the end of a run that picked one up, or when one is bought
 // in the shop; a tap opens it for one random reward, and it closes back to the results or
 // to the shop.
+#include <string>
+
 #include "economy/box_rules.h"
 #include "economy/managerdata.h"
 #include "platform/animation.h"
@@ -57,6 +59,9 @@ void UImanager::randumiteminthebox() {
     if (reward.coins) data.savecoin(reward.coins);
     if (reward.boards) data.savevan(reward.boards);
     if (reward.keys) data.savekey(reward.keys);
+    // The reward is on every counter at once, the shop's under the box too.
+    ShowBalances();
+    if (buyitemboxintheshop && counHoverboard) counHoverboard->text = "You have : " + std::to_string(data.getvan());
     ShowWidget(yourrandumitembox, true);
     ShowWidget(showtexbox, true);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chase/Perencamera.h"
+#include "economy/PriceFlash.h"
 #include "economy/managerdata.h"
 #include "economy/shop_rules.h"
 #include "platform/animation.h"
@@ -28,12 +29,26 @@ void Write(const Ref<Text>& text, const std::string& value) {
 
 Animator* CardMoves(Image& card) { return card.gameObject().GetComponent<Animator>(); }
 
+// The refused card blinks its price; the store is not touched.
+void Deny(const Ref<Image>& card) {
+    if (card) DenyPurchase(card->gameObject());
+}
+
 }  // namespace
 
 void UImanager::ShopBalances() {
     const managerdata& data = *managerdata::manager;
     Write(txtkeyinshop, std::to_string(data.getkey()));
     Write(txtcoininshop, std::to_string(data.Getcoin()));
+}
+
+void UImanager::ShowBalances() {
+    const managerdata& data = *managerdata::manager;
+    Write(showvan, std::to_string(data.getvan()));
+    Write(showvan1, std::to_string(data.getvan()));
+    Write(showcoin, std::to_string(data.Getcoin()));
+    Write(showkey, std::to_string(data.getkey()));
+    ShopBalances();
 }
 
 void UImanager::onpenshop() {
@@ -60,7 +75,10 @@ void UImanager::onpenshopEarm() {
     Write(showyouhaveHeadstar, "You have" + std::to_string(data.GetFly()));
 }
 
-void UImanager::CloseShop() { shoppanel->SetActive(false); }
+void UImanager::CloseShop() {
+    shoppanel->SetActive(false);
+    ShowBalances();
+}
 
 void UImanager::loadatherimg(Image& img, int valuelv, int valueprice) {
     GameObject& card = img.gameObject();
@@ -118,13 +136,17 @@ void UImanager::BuyUpgrade(int (managerdata::*level)() const, void (managerdata:
     managerdata& data = *managerdata::manager;
     const int now = (data.*level)();
     const int price = data.Getprice(now);
-    if (!CanBuyUpgrade(data.Getcoin(), price)) return;
+    if (!CanBuyUpgrade(data.Getcoin(), price)) {
+        Deny(card);
+        return;
+    }
     {
         managerdata::OnePurchase purchase(data);
         data.savecoin(-price);
         (data.*add)(1);
     }
     if (card) loadatherimg(*card, now + 1, data.Getprice(now + 1));
+    ShowBalances();
 }
 
 void UImanager::BuyitemJetpack() { BuyUpgrade(&managerdata::GetDataItemFly, &managerdata::SaveDataItemFly, imgjetpack); }
@@ -138,34 +160,34 @@ void UImanager::BuyitemX2() { BuyUpgrade(&managerdata::GetDataItemX2, &managerda
 
 void UImanager::ClicBuyHoverboardInShop() {
     managerdata& data = *managerdata::manager;
-    if (data.Getcoin() < kHoverboardPrice) return;
+    if (data.Getcoin() < kHoverboardPrice) return Deny(imgHoverboard);
     {
         managerdata::OnePurchase purchase(data);
         data.savecoin(-kHoverboardPrice);
         data.savevan(1);
     }
-    ShopBalances();
+    ShowBalances();
     Write(counHoverboard, "You have : " + std::to_string(data.getvan()));
 }
 
 void UImanager::ClicBuyMysteryBox() {
     managerdata& data = *managerdata::manager;
-    if (data.Getcoin() < kMysteryBoxPrice) return;
+    if (data.Getcoin() < kMysteryBoxPrice) return Deny(MysteryBox);
     data.savecoin(-kMysteryBoxPrice);
-    ShopBalances();
+    ShowBalances();
     buyitemboxintheshop = true;
     openbox();
 }
 
 void UImanager::ClicBuyHesdstart() {
     managerdata& data = *managerdata::manager;
-    if (data.Getcoin() < kHeadStartPrice) return;
+    if (data.Getcoin() < kHeadStartPrice) return Deny(imgheadstart);
     {
         managerdata::OnePurchase purchase(data);
         data.savecoin(-kHeadStartPrice);
         data.SaveFly(1);
     }
-    ShopBalances();
+    ShowBalances();
     Write(showyouhaveHeadstar, "You have : " + std::to_string(data.GetFly()));
 }
 
@@ -173,16 +195,16 @@ void UImanager::openbuyvan() { showbuyvaninthemain->SetActive(true); }
 
 void UImanager::clicthebtnbuyvan() {
     managerdata& data = *managerdata::manager;
-    if (data.Getcoin() < kHoverboardPrice) return;
+    if (data.Getcoin() < kHoverboardPrice) {
+        if (showbuyvaninthemain) DenyPurchase(*showbuyvaninthemain);
+        return;
+    }
     {
         managerdata::OnePurchase purchase(data);
         data.savecoin(-kHoverboardPrice);
         data.savevan(1);
     }
-    Write(showvan, std::to_string(data.getvan()));
-    Write(showvan1, std::to_string(data.getvan()));
-    Write(showcoin, std::to_string(data.Getcoin()));
-    Write(showkey, std::to_string(data.getkey()));
+    ShowBalances();
 }
 
 void UImanager::closebuyvan() { showbuyvaninthemain->SetActive(false); }

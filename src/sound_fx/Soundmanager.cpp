@@ -39,6 +39,7 @@ void Soundmanager::Start() {
     newhighscore = Child(self, "newhighscore");
     itemmax = Child(self, "maxspeed");
     xe = Child(self, "xe");
+    denied = Child(self, "denied");
     SourceOf(backgrod).Pause();
 }
 
@@ -75,5 +76,6 @@ void Soundmanager::PlayAgain() { PlayIfOn(PlayAgian); }
 void Soundmanager::PlaynewHighscore() { PlayIfOn(newhighscore); }
 void Soundmanager::PlayItemMax() { PlayIfOn(itemmax); }
 void Soundmanager::PlayXe() { PlayIfOn(xe); }
+void Soundmanager::PlayDenied() { PlayIfOn(denied); }
 
 }  // namespace sb

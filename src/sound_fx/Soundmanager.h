@@ -16,6 +16,7 @@ public:
     inline static Ref<GameObject> xe;        // engine start
 
     Ref<GameObject> backgrod, police, slide, coin, rung, Getitem, UIclick, PlayAgian, newhighscore, itemmax;
+    Ref<GameObject> denied;  // a purchase the coins do not cover
 
     void Start() override;
 
@@ -33,6 +34,7 @@ public:
     void PlaynewHighscore();
     void PlayItemMax();
     void PlayXe();
+    void PlayDenied();
 
 private:
     bool SoundOn() const;

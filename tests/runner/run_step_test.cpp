@@ -145,7 +145,7 @@ TEST_F(RunStep, MenuIdleResetsThePoseEveryTwentySecondsNearTheStart) {
     EXPECT_LT(runner().timeagainanimation, 20);
     model.transform().SetPosition({3, 3, 3});
     RunSeconds(1);
-    EXPECT_EQ(model.transform().position(), (Vec3{-1.25f, 0, -7}));
+    EXPECT_LT(Distance(model.transform().position(), {0, -0.2f, 0}), 1e-5f) << "where the menu shows it";
     EXPECT_LT(runner().timeagainanimation, 1.1f);
 }
 

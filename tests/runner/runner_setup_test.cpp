@@ -114,7 +114,7 @@ TEST_F(RunnerSetup, ReloadingTheCharacterSwitchesModels) {
     EXPECT_TRUE(Model("nvchinh").activeSelf());
     EXPECT_FALSE(Model("nvgirl").activeSelf());
     RunSeconds(0.2f);
-    EXPECT_EQ(runner().playermodol->transform().position(), (Vec3{-1.25f, 0, -7}));
+    EXPECT_LT(Distance(runner().playermodol->transform().position(), {0, -0.2f, 0}), 1e-5f) << "where the menu shows it";
 }
 
 TEST_F(RunnerSetup, PlaySceneStartPutsTheRunnerOnTheMiddleLane) {
@@ -144,7 +144,7 @@ TEST_F(RunnerSetup, MenuOpensWithTheModelStillAndAtItsSpot) {
     Boot();
     runner().OpenMenu3D();
     EXPECT_FALSE(anim().enabled());
-    EXPECT_EQ(runner().playermodol->transform().position(), (Vec3{-1.25f, 0, -7}));
+    EXPECT_LT(Distance(runner().playermodol->transform().position(), {0, -0.2f, 0}), 1e-5f) << "where the menu shows it";
 }
 
 struct ResumeCase {

@@ -42,7 +42,7 @@ constexpr SlotCase kEffects[] = {
     {"rung", &Soundmanager::Playruang},         {"Getitem", &Soundmanager::Getitemplay},
     {"Uiclick", &Soundmanager::OpenSoundClic},  {"PlayAgian", &Soundmanager::PlayAgain},
     {"newhighscore", &Soundmanager::PlaynewHighscore}, {"maxspeed", &Soundmanager::PlayItemMax},
-    {"xe", &Soundmanager::PlayXe}};
+    {"xe", &Soundmanager::PlayXe}, {"denied", &Soundmanager::PlayDenied}};
 
 class SettingGate : public SoundSlots, public ::testing::WithParamInterface<int> {};
 
