@@ -15,6 +15,7 @@
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
+#include "screens/autoscale.h"
 #include "screens/gameover_rules.h"
 #include "screens/widget_helpers.h"
 #include "services/ads.h"
@@ -61,6 +62,9 @@ void UImanager::Lost() {
     if (fresh != 0) data.savecoin(fresh);
     coinbanked = coin;
     Write(showhighscoreinpanellost, data.getmuving());
+    // The HUD stops with the run; a coin taken in the crash's own frame is banked, so shown too.
+    Geetcoin();
+    if (autoscale* zeros = autoscale::atsc.get()) zeros->toscale();
 
     if (!alowcall) return;
     alowcall = false;
