@@ -139,6 +139,9 @@ void UImanager::OfferRunsOut() {
         checkthedie = 0;
         coinforuplv = 2000;
         runner.StartRoutine(runner.playagain(0));
+        // Play again waits for the results: a run started before the game over has finished
+        // would have no revive offer for its own death.
+        ShowWidget(Playagainshowhide, false);
         if (Manageritem::box) {
             engine().time().timeScale = 1;
             Show(panelbox, true);
