@@ -84,6 +84,9 @@ public:
     void jupamin();
 
     void Getscore(float value);
+    // Puts the runner elsewhere along the track without scoring the move: the push-backs carry
+    // it to an empty stretch, and its run's score goes on from where it stood.
+    void CarryTo(Vec3 p);
     GameObject* GetojectPlayer() const;
     void setTranformitem();
     void loaddatavan();
@@ -173,6 +176,8 @@ private:
 
     // A board picked up while riding is the one the restart puts on: it takes no second board.
     bool boardpaid_ = false;
+    // Counts revives, so a death pose held for the last death lets go once the runner is back.
+    int revives_ = 0;
 };
 
 }  // namespace sb

@@ -71,10 +71,13 @@ void Playermuving::Inthecatch() {
     model->transform().SetPosition(Position() + kCatchOffset);
 }
 
-// Holds the death pose against the catch's own animation while the run stays over.
+// Holds the death pose against the catch's own animation while the run stays over. A revive
+// ends it: its push-back stops the run for a moment, and the hold would lay the revived runner
+// down again for the rest of the run.
 Routine Playermuving::DelaytoFixAnimation() {
+    const int revivesAtDeath = revives_;
     for (int i = 0; i < kHoldDeathChecks; ++i) {
-        if (isplay) co_return;
+        if (isplay || revives_ != revivesAtDeath) co_return;
         Param("cut", true);
         Param("die", true);
         Param("again", false);
@@ -85,6 +88,7 @@ Routine Playermuving::DelaytoFixAnimation() {
 void Playermuving::OurtCut() { Param("cash", false); }
 
 void Playermuving::playnowthehere() {
+    ++revives_;
     Param("play", true);
     for (const char* p : {"again", "die", "flylong", "van", "bay"}) Param(p, false);
     if (animationPlayer) animationPlayer->applyRootMotion = false;

@@ -65,6 +65,13 @@ void Playermuving::IdleStep() {
     if (p != before) SetPosition(p);
 }
 
+// From the score shown rather than the distance: the crash itself may have pushed the runner
+// back after its last scoring step.
+void Playermuving::CarryTo(Vec3 p) {
+    savethetranformcheckformuvingvoin = ScoreStartFor(p.z, UImanager::coinmuving, engine().time().timeScale);
+    SetPosition(p);
+}
+
 void Playermuving::Getscore(float value) {
     UImanager::coinmuving = RunScore(Position().z, savethetranformcheckformuvingvoin, value);
 }

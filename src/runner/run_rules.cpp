@@ -17,6 +17,11 @@ int RunScore(float z, float startZ, float timeScale) {
     return int(score);
 }
 
+float ScoreStartFor(float z, int score, float timeScale) {
+    const float k = timeScale + 0.3f;
+    return z - (float(score) + 0.5f) / (3.0f * k * k * k);
+}
+
 float NearestLane(float x) {
     float best = kLaneLeft;
     for (float lane : {kLaneMiddle, kLaneRight})

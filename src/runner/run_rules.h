@@ -12,6 +12,9 @@ namespace sb {
 // new time scale rescales the whole score at once. A score beyond an int stops at its
 // largest (or smallest) value; a distance that is not a number scores 0.
 int RunScore(float z, float startZ, float timeScale);
+// The start z from which a runner at `z` scores `score` at `timeScale`: a runner carried along
+// the track goes on from the score it had. Half a point over, so the truncation keeps it.
+float ScoreStartFor(float z, int score, float timeScale);
 
 // The runner's short waits: any wait this short resumes on the next frame.
 constexpr float kNextFrameWait = 0.0001f;

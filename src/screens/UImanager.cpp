@@ -40,10 +40,12 @@ constexpr float kHeadStartShownSeconds = 3;
 constexpr float kHeadStartFromZ = 10;
 
 
-// The head-start button and the picture on it, usable or inert together.
+// The head-start button, the picture and the count on it, usable or inert together: an inert
+// button draws nothing, and its count alone would float over the track.
 void SetUsable(Button& button, bool usable) {
     button.SetEnabled(usable);
     if (Image* picture = button.gameObject().GetComponentInChildren<Image>(true)) picture->SetEnabled(usable);
+    for (Text* count : button.gameObject().GetComponentsInChildren<Text>(true)) count->SetEnabled(usable);
 }
 
 }  // namespace

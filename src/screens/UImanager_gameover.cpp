@@ -15,6 +15,7 @@
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
+#include "screens/autoscale.h"
 #include "screens/gameover_rules.h"
 #include "screens/widget_helpers.h"
 #include "services/ads.h"
@@ -61,6 +62,9 @@ void UImanager::Lost() {
     if (fresh != 0) data.savecoin(fresh);
     coinbanked = coin;
     Write(showhighscoreinpanellost, data.getmuving());
+    // The HUD stops with the run; a coin taken in the crash's own frame is banked, so shown too.
+    Geetcoin();
+    if (autoscale* zeros = autoscale::atsc.get()) zeros->toscale();
 
     if (!alowcall) return;
     alowcall = false;
@@ -134,6 +138,9 @@ void UImanager::OfferRunsOut() {
         checkthedie = 0;
         coinforuplv = 2000;
         runner.StartRoutine(runner.playagain(0));
+        // Play again waits for the results: a run started before the game over has finished
+        // would have no revive offer for its own death.
+        ShowWidget(Playagainshowhide, false);
         if (Manageritem::box) {
             engine().time().timeScale = 1;
             Show(panelbox, true);

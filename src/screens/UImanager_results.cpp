@@ -94,11 +94,12 @@ void UImanager::ShowEmptyResults() {
 }
 
 // The best and what is owned, and the run's score and coins counting up. The keys are read
-// afresh: a revive may have spent some since the last results.
+// afresh: a revive may have spent some since the last results. The coins counted are those
+// banked: the reset after the offer may carry the runner through a coin the run never had.
 void UImanager::FillResults() {
     managerdata& data = *managerdata::manager;
     Write(yourcoinmuving, data.getmuving());
-    StartRoutine(delayforcoinmuving(coinmuving, coin));
+    StartRoutine(delayforcoinmuving(coinmuving, coinbanked));
     Write(yourcoin, data.Getcoin());
     Write(yourkeytxt, data.getkey());
     ClearRunCounters();

@@ -20,9 +20,12 @@ void Makesupway::MoveAllPatternsBack() {
 }
 
 void Makesupway::PutRunnerBehindLine(PushBackKind kind) {
-    Transform& t = Playermuving::player->transform();
-    const Vec3 p = t.position();
-    t.SetPosition({0, p.y, RunnerZAfterPushBack(kind, checkshowx)});
+    Playermuving& runner = *Playermuving::player;
+    const Vec3 p = runner.transform().position();
+    const Vec3 there{0, p.y, RunnerZAfterPushBack(kind, checkshowx)};
+    // A run that goes on keeps its score; the next run counts from where it starts anyway.
+    if (kind == PushBackKind::ResumeRun) runner.CarryTo(there);
+    else runner.transform().SetPosition(there);
 }
 
 Routine Makesupway::MuvingbackAllemtyWenhaveitemVan(bool checkvan) {

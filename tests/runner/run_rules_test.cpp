@@ -66,6 +66,29 @@ TEST(Score, BelowTheLimitItIsStillTheFormula) {
     EXPECT_LT(score, kIntMax);
 }
 
+// A runner carried along the track to z scores what it had, and one unit further on what one
+// unit adds at that pace.
+struct CarriedCase {
+    float z;
+    int score;
+    float timeScale;
+    int oneUnitOn;
+};
+
+class CarriedScore : public ::testing::TestWithParam<CarriedCase> {};
+
+TEST_P(CarriedScore, GoesOnFromTheScoreItHad) {
+    const CarriedCase& c = GetParam();
+    const float start = ScoreStartFor(c.z, c.score, c.timeScale);
+    EXPECT_EQ(RunScore(c.z, start, c.timeScale), c.score);
+    EXPECT_EQ(RunScore(c.z + 1, start, c.timeScale), c.oneUnitOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Score, CarriedScore,
+                         ::testing::Values(CarriedCase{70, 43, 0.8f, 47}, CarriedCase{150.21f, 454, 0.8f, 458},
+                                           CarriedCase{1000, 0, 0.8f, 4}, CarriedCase{230, 5000, 1, 5007},
+                                           CarriedCase{5000, 123456, 1.15f, 123465}, CarriedCase{80, 12, 0, 12}));
+
 struct LaneCase {
     float x, lane;
 };

@@ -52,6 +52,11 @@ protected:
     // Past the 2.5 s offer and the results' 1 s waits.
     // (Each 0.025 s step of the offer takes two frames at 60 frames a second.)
     void LetOfferRunOut() { RunSeconds(5); }
+    // Until the results offer play again: once the game over is done, 2 s after the offer.
+    bool UntilPlayAgain() {
+        for (int i = 0; i < 600 && !Shown(ui().Playagainshowhide); ++i) RunFrames(1);
+        return Shown(ui().Playagainshowhide);
+    }
 
     static constexpr int kHighBest = 1000000;
 

@@ -128,6 +128,24 @@ TEST_P(HeadStartButton, UsableAfterTwoSecondsOfRunWhenOwned) {
 INSTANTIATE_TEST_SUITE_P(Stock, HeadStartButton,
                          ::testing::Values(HeadStartCase{0, false, false}, HeadStartCase{2, true, false}));
 
+// The count is drawn on the button: never on its own over the track while the button is inert.
+TEST_F(MenuFlow, TheHeadStartCountIsDrawnOnlyWithItsButton) {
+    store().SetInt("fly", 1);
+    ToMenu();
+    ASSERT_TRUE(Press("btnplay"));
+    auto drawn = [](const Behaviour& w) { return w.gameObject().activeInHierarchy() && w.isActiveAndEnabled(); };
+    const Button& button = *ui().btnitemfly;
+    const Text& count = *ui().CountItemFly;
+    int framesDrawn = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(drawn(count), drawn(button)) << "frame " << frame << ": the count without its button";
+        if (drawn(button)) ++framesDrawn;
+    }
+    EXPECT_GT(framesDrawn, 60) << "the button came, with its count";
+    EXPECT_EQ(count.text, "1");
+}
+
 TEST_F(MenuFlow, RunShowsScoreCoinsAndPointsToTheBest) {
     store().SetInt("coinmuving", 5000);
     ToMenu();

@@ -56,6 +56,7 @@ TEST_F(RealCrash, TheAdsAreAskedInOrderOverMenuRunResultsPlayAgainAndHome) {
     LetOfferRunOut();
     RunSeconds(2);
     ASSERT_TRUE(Shown(ui().panellost));
+    ASSERT_TRUE(UntilPlayAgain());
     ASSERT_TRUE(Press("Playagainshowhide"));
     RunSeconds(1.5f);
     ASSERT_TRUE(Playermuving::isplay);

@@ -166,6 +166,7 @@ TEST_F(Results, PlayAgainStartsALiveRunAndTheFirstGameOverStoresHd) {
     LetOfferRunOut();
     ASSERT_TRUE(Shown(ui().panellost));
     EXPECT_FALSE(Playermuving::isplay);
+    ASSERT_TRUE(UntilPlayAgain());
     ASSERT_TRUE(Press("Playagainshowhide"));
     EXPECT_TRUE(Playermuving::isplay);
     EXPECT_FALSE(Shown(ui().panellost));
@@ -177,6 +178,24 @@ TEST_F(Results, PlayAgainStartsALiveRunAndTheFirstGameOverStoresHd) {
     RunSeconds(0.8f);
     EXPECT_TRUE(ui().calll);
     EXPECT_TRUE(ui().alowcall);
+}
+
+// The results open as the offer runs out, and play again comes once they are filled: a run
+// started earlier would meet the game over's last steps, and its own death no offer.
+TEST_F(Results, PlayAgainComesOnceTheResultsAreFilled) {
+    BootWith([](Store& s) { s.SetInt("key", 0); });
+    Play();
+    Crash();
+    for (int i = 0; i < 600 && !Shown(ui().panellost); ++i) RunFrames(1);
+    ASSERT_TRUE(Shown(ui().panellost));
+    EXPECT_FALSE(Press("Playagainshowhide"));
+    EXPECT_FALSE(Playermuving::isplay);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Press("Playagainshowhide")) << "still counting up";
+    ASSERT_TRUE(UntilPlayAgain());
+    EXPECT_TRUE(ui().alowcall) << "the next death may open the offer";
+    ASSERT_TRUE(Press("Playagainshowhide"));
+    EXPECT_TRUE(Playermuving::isplay);
 }
 
 TEST_F(Results, AgainGoesBackToTheMenuWithFreshCounters) {
@@ -216,6 +235,7 @@ TEST_F(Results, TheResultsShowTheSelectedCharacterOnly) {
     for (Transform* t : ui().showPlayeronlost->transform().children())
         if (t->gameObject().activeSelf()) shown.push_back(t->gameObject().name);
     EXPECT_EQ(shown, std::vector<std::string>{"nvchinh"});
+    ASSERT_TRUE(UntilPlayAgain());
     ASSERT_TRUE(Press("Playagainshowhide"));
     EXPECT_FALSE(ui().showPlayeronlost->activeSelf()) << "a new run puts the character away";
 }
