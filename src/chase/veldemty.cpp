@@ -3,6 +3,7 @@
 #include "chase/veldIkEmty.h"
 #include "chase/veldfolow.h"
 #include "platform/animation.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* kBodyName = "pCylinder17";
 constexpr float kStepWait = 0.0001f;   // in practice one frame
+// The approach and fall-back steps are a 60 Hz frame's: each frame moves by as many as it
+// stands for, so the guard comes up as fast behind a runner drawn at 20 fps.
 constexpr float kCloseGap = 2;         // close enough behind the runner
 constexpr float kApproachStep = 0.2f;
 constexpr int kMaxSteps = 100;
@@ -56,7 +59,7 @@ Routine veldemty::intheplay() {
     for (int i = 0;;) {
         co_await Wait(kStepWait);
         if (veldfolow::distance <= kCloseGap) co_return;
-        veldfolow::distance -= kApproachStep;
+        veldfolow::distance -= kApproachStep * engine().time().targetFrames();
         if (++i >= kMaxSteps) co_return;
     }
 }
@@ -66,7 +69,7 @@ Routine veldemty::animationrunplay() {
     for (int k = 0; k < kMaxSteps;) {
         co_await Wait(kStepWait);
         if (veldfolow::distance <= kCloseGap) break;
-        veldfolow::distance -= kApproachStep;
+        veldfolow::distance -= kApproachStep * engine().time().targetFrames();
         ++k;
     }
     Param("play", true);
@@ -79,7 +82,7 @@ Routine veldemty::animationrunplay() {
         for (int i = 0; i < kMaxSteps;) {
             co_await Wait(kFallBackWait);
             if (veldfolow::distance >= kAwayGap) break;
-            veldfolow::distance += kFallBackStep;
+            veldfolow::distance += kFallBackStep * engine().time().targetFrames();
             ++i;
         }
         if (Playermuving::isplay) ShowBody(false);

@@ -11,6 +11,9 @@ struct GameTime {
 
     float deltaTime() const { return inPhysicsStep ? fixedDeltaTime : unscaledDeltaTime * timeScale; }
     float unscaledDeltaTime = 0;
+    // The frames at the target rate this frame stands for: a step tuned as "so much a frame"
+    // at 60 Hz, times this, covers as much in a second at 20 fps as at 60.
+    float targetFrames() const { return unscaledDeltaTime * float(targetFrameRate); }
     double time = 0;          // game time: the sum of scaled frame times
     double unscaledTime = 0;  // real time since start-up
     uint64_t frameCount = 0;

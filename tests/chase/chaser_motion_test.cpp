@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "chase/veldTagetLockAT.h"
@@ -78,6 +79,39 @@ TEST_F(ChaserMotion, FortyStepsFromTenLeaveTheGapJustAboveTwo) {
     RunFrames(1);
     EXPECT_NEAR(gap(), 1.8f, 1e-4f);
 }
+
+// A slow renderer's frames stand for several of 60 Hz: the guard closes in and falls back
+// in the same real time behind a runner drawn at 20 or 30 fps.
+struct FrameRateCase {
+    float fps;
+};
+
+class ChaseAtFrameRate : public ChaserMotion, public ::testing::WithParamInterface<FrameRateCase> {
+protected:
+    float SecondsUntil(const std::function<bool()>& done, float limit) {
+        float t = 0;
+        while (!done() && t < limit) {
+            engine().Frame(1.0f / GetParam().fps);
+            t += 1.0f / GetParam().fps;
+        }
+        return t;
+    }
+};
+
+TEST_P(ChaseAtFrameRate, ClosesInAndFallsBackInTheSameTimeAsAt60) {
+    LiveRun();
+    veldemty::die = 0;
+    Strike();
+    // At 60 fps: 41 steps of 0.2 from 10 (0.68 s); 3.2 s close behind; 82 steps of 0.1 back.
+    const float frame = 1.0f / GetParam().fps;
+    EXPECT_NEAR(SecondsUntil([&] { return gap() <= 2; }, 5), 0.68f, frame + 0.02f);
+    EXPECT_GT(gap(), 1.2f) << "not on top of the runner";
+    SecondsUntil([&] { return veldemty::die == 0; }, 6);
+    EXPECT_NEAR(SecondsUntil([&] { return gap() >= 10; }, 6), 1.4f, 2 * frame + 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chaser, ChaseAtFrameRate, ::testing::Values(FrameRateCase{60}, FrameRateCase{30}, FrameRateCase{20}),
+                         [](const auto& info) { return std::to_string(int(info.param.fps)) + "fps"; });
 
 // ---- chase after a stumble ----------------------------------------------------------------
 

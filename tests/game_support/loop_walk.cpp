@@ -414,9 +414,17 @@ WalkReport Walk::Run() {
     engine_.scene().Instantiate(*Makesupway::makemap->makeemtyshipdie1,
                                 Vec3{track::kLaneLeft, track::kTrainPlacedY, RunnerAt().z + track::kTrainHalfLength - 1});
     SwipeStroke(StrokeDirection::Left);
-    Seconds(1.2f);
+    // The side hit throws the runner back onto its lane and brings the guard up behind.
+    int strikes = 0;
+    float closest = 1e9f;
+    for (float t = 0; t < 1.2f; t += Frame()) {
+        strikes = std::max(strikes, veldemty::die);
+        if (veldemty* guard = veldemty::emtyplayer.get()) closest = std::min(closest, RunnerAt().z - guard->transform().position().z);
+    }
     if (!Live()) Fault("a side hit ended the run");
-    if (veldemty::die != 1) Fault("the stumble was not counted: strikes " + std::to_string(veldemty::die));
+    if (strikes != 1) Fault("the stumble was not counted: strikes " + std::to_string(strikes));
+    if (std::fabs(RunnerAt().x - track::kLaneMiddle) > 0.01f) Fault("the runner did not bounce back onto its lane");
+    if (closest > 3) Fault("the guard did not come up behind: " + std::to_string(closest) + " units away at the closest");
     ExpectWorldDrawn(true);
 
     if (!CrashAndRevive("stumble, crash", 2)) return report_;
