@@ -93,6 +93,10 @@ Routine UImanager::delayforAgain() {
     DeleteAllSlider();
     co_await Wait(kOfferStepSeconds);
 
+    // Each step is due a fixed time after the last one was due, not after the frame it ran
+    // in: a frame longer than a step runs the steps it covers, so the offer lasts as long
+    // at 20 fps as at 60.
+    double stepDue = engine().time().time;
     for (int i = 0;;) {
         _imgslidercicle->fillAmount -= kRingPerStep;
         if (i > 0 && i % kStepsPerShownSecond == 0) {
@@ -112,7 +116,9 @@ Routine UImanager::delayforAgain() {
         if (i == kOfferSteps - 1) OfferRunsOut();
         ++i;
         if (i < kOfferSteps) {
-            co_await Wait(kOfferStepSeconds);
+            stepDue += kOfferStepSeconds;
+            const double now = engine().time().time;
+            if (now < stepDue) co_await Wait(float(stepDue - now));
         } else {
             co_await Wait(1);
             break;

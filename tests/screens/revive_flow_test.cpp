@@ -185,6 +185,22 @@ TEST_P(ReviveFlow, TheResultsCountTheCoinsThatWereBankedAndTheHudShowsThem) {
     EXPECT_EQ(Number(TextOf(ui().coinmain)), banked) << "the HUD still shows the run's coins";
 }
 
+TEST_P(ReviveFlow, TheOfferLastsTwoAndAHalfSecondsAtAnyFrameRate) {
+    BootWith([](Store& s) {
+        s.SetInt("key", 20);
+        s.SetInt("hd", 1);
+    });
+    Play();
+    CrashIntoATrain();
+    ASSERT_TRUE(OfferShows());
+    const double shown = engine().time().time;
+    ASSERT_TRUE(Until(8, [&] { return !Shown(ui().panelseleckey); })) << "the offer ran out";
+    // A hundred steps of 0.025 s of game time: a frame longer than a step runs the steps it covers.
+    const float frame = 1.0f / 18 * 0.8f;
+    EXPECT_NEAR(engine().time().time - shown, 2.5, 2 * frame + 0.02) << "of game time";
+    EXPECT_EQ(TextOf(ui().showdelay), "1") << "the countdown shown reached its last second";
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, ReviveFlow,
                          ::testing::Values(FrameRate{60}, FrameRate{30}, FrameRate{20}, FrameRate{0}), Name);
 

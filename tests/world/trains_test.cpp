@@ -215,6 +215,8 @@ TEST_F(TrainsTest, HeadOnWithAMovingTrainTouchesItsDieFaceFirst) {
         EXPECT_EQ(probe.tags.front(), "die") << "lane " << lane;
         EXPECT_LT(BodyOffset(train), -1) << "the train was moving";
         train.gameObject().SetActive(false);
+        // The crash's game over plays out (its offer runs out) before the next lane's run.
+        RunFrames(int(4 / FrameSeconds()));
     }
 }
 
