@@ -181,12 +181,14 @@ void BuildShopPanel(Scene& s, Transform& root, UImanager& ui) {
     ui.showtextog_facebook = &Label(s, earn.transform(), "showtextog_facebook", "Login to get coins",
                                     {{0.5f, 1}, {0, -320}, {440, 50}}, 30);
     TextButton(s, earn.transform(), "btnbacktoshop", "BACK TO SHOP", {{0.5f, 0}, {0, 70}, {300, 72}}, kBlue, 30,
-               [flow] { flow->onpenshop(); });
+               [flow] { flow->onpenshop(); })
+        .backKey = true;
 
     TextButton(s, c, "btnopenshopEarm", "FREE COINS", {{0.5f, 0}, {-120, 52}, {220, 68}}, kOrange, 28,
                [flow] { flow->onpenshopEarm(); });
     TextButton(s, c, "btncloseshop", "CLOSE", {{0.5f, 0}, {120, 52}, {220, 68}}, kGrey, 30,
-               [flow] { flow->CloseShop(); });
+               [flow] { flow->CloseShop(); })
+        .backKey = true;
 }
 
 void BuildBuyBoardPopup(Scene& s, Transform& root, UImanager& ui) {
@@ -208,7 +210,9 @@ void BuildBuyBoardPopup(Scene& s, Transform& root, UImanager& ui) {
     Label(s, buy.gameObject().transform(), "clicthebtnbuyvanprice", std::to_string(kHoverboardPrice),
           {{0.5f, 0.5f}, {22, 0}, {120, 60}}, 36)
         .bold = true;
-    TextButton(s, c, "closebuyvan", "CLOSE", {{0.5f, 0}, {0, 60}, {200, 64}}, kGrey, 28, [flow] { flow->closebuyvan(); });
+    Button& close = TextButton(s, c, "closebuyvan", "CLOSE", {{0.5f, 0}, {0, 60}, {200, 64}}, kGrey, 28,
+                               [flow] { flow->closebuyvan(); });
+    close.mainKey = close.backKey = true;
 }
 
 }  // namespace
