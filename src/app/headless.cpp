@@ -31,6 +31,14 @@ bool ReadFile(const std::string& path, std::string& out, std::string& error) {
     return true;
 }
 
+FrameClock ClockOf(const Options& o, uint64_t seed) {
+    FrameClock clock;
+    clock.fps = o.fps.value_or(FrameClock::kDefaultFps);
+    clock.jitter = o.jitter;
+    clock.seed = seed;
+    return clock;
+}
+
 namespace {
 
 int Fail(const std::string& message) {
@@ -46,7 +54,10 @@ void ReplayFrames(Engine& engine, const RecordedFrame* frames, size_t count) {
     RenderFrame frame;
     for (size_t i = 0; i < count; ++i) {
         port.SetScreen(frames[i].screen);
-        port.Feed(frames[i].pointer, frames[i].seconds);
+        AppSignals signals;
+        signals.pauseChanged = frames[i].pauseChanged;
+        signals.paused = frames[i].paused;
+        port.Feed(frames[i].pointer, frames[i].seconds, signals);
         RunPortFrame(engine, port, frame);
     }
 }
@@ -82,7 +93,7 @@ int RunHeadless(const Options& given) {
     // The screen is the one asked for (or the recording's own), not a window's.
     std::unique_ptr<GameSession> session = StartSession(o, nullptr, nullptr, ScreenSize{o.width, o.height});
     Engine& engine = *session->engine;
-    Automation automation(engine, *session->fields);
+    Automation automation(engine, *session->fields, ClockOf(o, session->seed));
 
     if (!o.replay.empty()) {
         ReplayFrames(engine, recording.frames.data(), recording.frames.size());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/script.h"
 #include "platform/services.h"
 
 namespace sb {
@@ -20,6 +21,10 @@ std::string UsageText() {
            "  --store PATH           keep progress in PATH instead of the default place\n"
            "  --seed N               seed the random source (runs replay exactly)\n"
            "  --headless             run without a window or sound at 60 frames a second\n"
+           "  --fps N                headless: N frames a second for scripts and --frames\n"
+           "                         (5 to 240, default 60; replays keep their own)\n"
+           "  --jitter               headless: frame times vary by up to 40% around 1/fps,\n"
+           "                         the same for the same --seed (also --fps-jitter)\n"
            "  --script FILE          headless: run the commands in FILE (with --screenshot:\n"
            "                         in the window, then shoot where the script ended)\n"
            "  --frames N             headless: run N frames, then exit\n"
@@ -72,6 +77,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         else if (a == "--demo") o.demo = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--jitter" || a == "--fps-jitter") o.jitter = true;
         else if (a == "--store") { if (!value(o.store)) return r; }
         else if (a == "--script") { if (!value(o.script)) return r; }
         else if (a == "--replay") { if (!value(o.replay)) return r; o.headless = true; }
@@ -97,6 +103,15 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             long long n;
             if (!ParseInt(v, 0, 100000000, n)) { r.error = "--frames wants a whole number, not '" + v + "'"; return r; }
             o.frames = int(n);
+        } else if (a == "--fps") {
+            if (!value(v)) return r;
+            long long n;
+            if (!ParseInt(v, FrameClock::kMinFps, FrameClock::kMaxFps, n)) {
+                r.error = "--fps wants a whole number of frames a second from " + std::to_string(FrameClock::kMinFps) +
+                          " to " + std::to_string(FrameClock::kMaxFps) + ", not '" + v + "'";
+                return r;
+            }
+            o.fps = int(n);
         } else if (a == "--soak") {
             if (!value(v)) return r;
             char* end = nullptr;
@@ -124,6 +139,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (!o.screenshot.empty() && !o.script.empty() && o.replay.empty() && !askedHeadless) o.headless = false;
     if (o.soakMinutes && (!o.script.empty() || !o.replay.empty() || !o.screenshot.empty()))
         r.error = "--soak plays on its own; it takes no --script, --replay or --screenshot";
+    if ((o.fps || o.jitter) && (!o.replay.empty() || o.soakMinutes))
+        r.error = "--fps and --jitter set the clock of scripts and --frames; a replay keeps its recorded frame times and the soak its own";
     if (!o.record.empty() && o.headless) r.error = "--record is for windowed play; use --replay to play one back headless";
     return r;
 }

@@ -22,6 +22,8 @@ struct Options {
     std::string record;      // windowed: write seed and pointer input per frame
     std::string replay;      // headless: play a recording back
     std::optional<int> frames;  // headless without a script: frames to run
+    std::optional<int> fps;     // headless frames a second for scripts and --frames (default 60)
+    bool jitter = false;        // frame times vary around 1/fps, the same for the same seed
     std::optional<double> soakMinutes;  // headless: play the soak for that much game time
     std::string probeUrl;    // the connectivity probe's address; empty: no probe is sent
 };

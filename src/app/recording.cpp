@@ -19,7 +19,8 @@ std::string FormatRecordingHeader(const Recording& r) {
 std::string FormatRecordedFrame(const RecordedFrame& f) {
     char buf[128];
     int flags = (f.pointer.pressed ? 1 : 0) | (f.pointer.released ? 2 : 0) | (f.pointer.held ? 4 : 0) |
-                (f.pointer.buttons.main ? 8 : 0) | (f.pointer.buttons.back ? 16 : 0);
+                (f.pointer.buttons.main ? 8 : 0) | (f.pointer.buttons.back ? 16 : 0) | (f.pointer.keyStroke ? 32 : 0) |
+                (f.pauseChanged ? 64 : 0) | (f.paused ? 128 : 0);
     // %a keeps every bit of the frame time, so a replay steps exactly the same.
     std::snprintf(buf, sizeof buf, "f %a %d %a %a\n", double(f.seconds), flags, double(f.pointer.position.x),
                   double(f.pointer.position.y));
@@ -60,13 +61,16 @@ std::string ParseRecording(const std::string& text, Recording& out) {
             RecordedFrame f;
             f.seconds = std::strtof(dt.c_str(), nullptr);
             f.pointer.position = {std::strtof(x.c_str(), nullptr), std::strtof(y.c_str(), nullptr)};
-            if (!std::isfinite(f.seconds) || f.seconds < 0 || f.seconds > 10 || flags < 0 || flags > 31)
+            if (!std::isfinite(f.seconds) || f.seconds < 0 || f.seconds > 10 || flags < 0 || flags > 255)
                 return bad("frame values out of range");
             f.pointer.pressed = flags & 1;
             f.pointer.released = flags & 2;
             f.pointer.held = flags & 4;
             f.screen = current;
             f.pointer.buttons = {(flags & 8) != 0, (flags & 16) != 0};
+            f.pointer.keyStroke = flags & 32;
+            f.pauseChanged = flags & 64;
+            f.paused = flags & 128;
             out.frames.push_back(f);
         } else {
             return bad("unknown entry '" + kind + "'");

@@ -1,6 +1,7 @@
 #pragma once
 // A recording of a windowed run: the seed, the screen size (again whenever the window is
-// resized) and every frame's time and pointer input, enough to replay the run exactly headless.
+// resized) and every frame's time, pointer input and the app's pause, enough to replay the
+// run exactly headless.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct RecordedFrame {
     float seconds = 0;
     PointerFrame pointer;
     ScreenSize screen;  // the drawable size during this frame
+    bool pauseChanged = false, paused = false;  // the app went away (or came back) this frame
 };
 
 struct Recording {

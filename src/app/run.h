@@ -1,5 +1,6 @@
 #pragma once
 // The two ways to run the game: headless (tests, automation, replays) and windowed.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ void ReplayFrames(Engine& engine, const RecordedFrame* frames, size_t count);
 
 // A script or recording file, whole; false with a message for a folder or an unreadable file.
 bool ReadFile(const std::string& path, std::string& out, std::string& error);
+
+struct FrameClock;
+// The script clock the options ask for, jittered (if at all) from the session's seed.
+FrameClock ClockOf(const Options& options, uint64_t seed);
 
 int RunHeadless(const Options& options);
 int RunWindowed(const Options& options);

@@ -9,6 +9,7 @@
 #include "economy/managerdata.h"
 #include "platform/detail/ui_system.h"
 #include "platform/engine.h"
+#include "platform/port.h"
 #include "platform/shared_fields.h"
 #include "platform/swipe_stroke.h"
 #include "platform/scene.h"
@@ -136,6 +137,16 @@ ScriptParse ParseScript(const std::string& text, const SharedFieldTable& fields)
                 return fail("place wants TEMPLATE X Y AHEAD");
             c.kind = ScriptCommand::Kind::Place;
             c.name = w[1];
+        } else if (verb == "key") {
+            DeviceKey k;
+            if (!want(1) || !ParseDeviceKey(w[1], k))
+                return fail("key wants enter, space, escape, up, down, left or right");
+            c.kind = ScriptCommand::Kind::Key;
+            c.name = w[1];
+        } else if (verb == "background") {
+            if (!want(1) || (w[1] != "on" && w[1] != "off")) return fail("background wants on or off");
+            c.kind = ScriptCommand::Kind::Background;
+            c.on = w[1] == "on";
         } else if (verb == "dump") {
             if (!want(0)) return fail("dump takes nothing");
             c.kind = ScriptCommand::Kind::Dump;
@@ -147,16 +158,66 @@ ScriptParse ParseScript(const std::string& text, const SharedFieldTable& fields)
     return p;
 }
 
-Automation::Automation(Engine& engine, const SharedFieldTable& fields) : engine_(engine), fields_(fields) {}
+Automation::Automation(Engine& engine, const SharedFieldTable& fields, FrameClock clock)
+    : engine_(engine), fields_(fields), clock_(clock), jitterState_(clock.seed ^ 0x6a09e667f3bcc908ull) {}
+
+float Automation::NextFrameSeconds() {
+    const float nominal = 1.0f / float(clock_.fps);
+    if (!clock_.jitter) return nominal;
+    // splitmix64: its own sequence, so the game's random source draws as at a steady clock.
+    uint64_t z = (jitterState_ += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    const float u = float(z >> 40) / float(1 << 24) * 2 - 1;  // [-1, 1)
+    return nominal * (1 + FrameClock::kJitterShare * u);
+}
+
+// Every frame goes in as a port's does: its pointer, the screen, the app's signals.
+void Automation::StepFrame(const PointerFrame& pointer) {
+    PortInput in;
+    in.pointer = pointer;
+    in.screen = engine_.screen();
+    in.signals.pauseChanged = pauseChanged_;
+    in.signals.paused = away_;
+    pauseChanged_ = false;
+    ApplyPortInput(engine_, in);
+    engine_.Frame(NextFrameSeconds());
+}
 
 void Automation::Step(bool pressed, bool released, bool held, Vec2 position) {
-    PointerFrame& p = engine_.pointer();
+    PointerFrame p;
     p.pressed = pressed;
     p.released = released;
     p.held = held;
     p.position = position;
-    p.buttons = {};
-    engine_.Frame(kFrameSeconds);
+    StepFrame(p);
+}
+
+void Automation::RunSeconds(double seconds) {
+    // Whole frames; the game's own time scale applies inside.
+    const Vec2 pos = engine_.pointer().position;
+    const bool held = engine_.pointer().held;
+    double elapsed = 0;
+    while (elapsed < seconds - 1e-6) {
+        const double before = engine_.time().unscaledTime;
+        Step(false, false, held, pos);
+        elapsed += engine_.time().unscaledTime - before;
+    }
+}
+
+void Automation::Key(DeviceKey key) {
+    const PointerFrame& now = engine_.pointer();
+    if (!now.held) keys_.Move(PointerTracker::kMouse, now.position);
+    keys_.Key(key);
+    do StepFrame(keys_.EndFrame(engine_.screen()));
+    while (!keys_.idle());
+}
+
+void Automation::Background(bool away) {
+    pauseChanged_ = true;
+    away_ = away;
+    RunFrames(1);
 }
 
 void Automation::RunFrames(int n) {
@@ -198,12 +259,7 @@ std::string Automation::Dump() const { return DumpState(engine_, fields_); }
 std::string Automation::Run(const std::vector<ScriptCommand>& commands, std::ostream& out) {
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
-            case ScriptCommand::Kind::Wait: {
-                // Whole frames of real time; the game's own time scale applies inside.
-                int n = int(std::ceil(double(c.seconds) / double(kFrameSeconds) - 1e-6));
-                RunFrames(n);
-                break;
-            }
+            case ScriptCommand::Kind::Wait: RunSeconds(c.seconds); break;
             case ScriptCommand::Kind::Frames: RunFrames(c.frames); break;
             case ScriptCommand::Kind::Press:
                 if (GameObject* b = engine_.ui().FindButton(c.name); !b || !engine_.ui().Press(*b))
@@ -236,6 +292,13 @@ std::string Automation::Run(const std::vector<ScriptCommand>& commands, std::ost
                 engine_.scene().Instantiate(*templ, Vec3{c.to.x, c.to.y, z + c.seconds}).SetActive(true);
                 break;
             }
+            case ScriptCommand::Kind::Key: {
+                DeviceKey k = DeviceKey::Enter;
+                ParseDeviceKey(c.name, k);
+                Key(k);
+                break;
+            }
+            case ScriptCommand::Kind::Background: Background(c.on); break;
             case ScriptCommand::Kind::Dump: out << Dump() << '\n'; break;
         }
     }

@@ -97,7 +97,7 @@ int RunWindowed(const Options& o) {
         }
         ScriptParse parsed = ParseScript(text, *session->fields);
         engine.screen() = backend->DrawableSize();
-        Automation automation(engine, *session->fields);
+        Automation automation(engine, *session->fields, ClockOf(o, session->seed));
         error = parsed.error.empty() ? automation.Run(parsed.commands, std::cout) : parsed.error;
         if (!error.empty()) {
             std::fprintf(stderr, "switchback: %s: %s\n", o.script.c_str(), error.c_str());
@@ -114,7 +114,7 @@ int RunWindowed(const Options& o) {
         if (!ApplyPortInput(engine, in)) break;
         // A screenshot steps whole 60 Hz frames, so what it shows does not depend on the machine.
         const float dt = screenshot ? 1.0f / 60.0f : in.seconds;
-        if (record) record << FormatRecordedFrame({dt, in.pointer, in.screen});
+        if (record) record << FormatRecordedFrame({dt, in.pointer, in.screen, in.signals.pauseChanged, in.signals.paused});
 
         engine.Frame(dt);
         if (engine.quitRequested()) break;

@@ -15,7 +15,9 @@
 namespace sb {
 
 namespace {
-constexpr int kMaxPhysicsStepsPerFrame = 5;
+// Only a real stall is dropped: a slow frame (a port's longest, 0.1 s, or a 5 Hz clock's
+// 0.2 s) at a fast pace must still get all its steps, or gravity would lag the run.
+constexpr int kMaxPhysicsStepsPerFrame = 16;
 }
 
 Engine::Engine() {

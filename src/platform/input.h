@@ -17,6 +17,9 @@ struct PointerFrame {
     bool released = false;  // went up this frame
     bool held = false;      // is down at the end of this frame
     Vec2 position;          // last known position
+    // The frames of an arrow key's stroke: the swipe reader reads them as any stroke, the
+    // widgets not at all, so a key never presses the button the stroke happens to cross.
+    bool keyStroke = false;
     ButtonSignals buttons;
 };
 

@@ -134,6 +134,10 @@ public:
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
     float cornerRadius = 14;  // canvas pixels
+    // A desktop's keys press the button that is in front (a tap on its middle reaches it):
+    // Enter and Space one marked mainKey, Escape one marked backKey.
+    bool mainKey = false;
+    bool backKey = false;
 
     void AddListener(std::function<void()> op) { onClick.push_back(std::move(op)); }
     // Held down by the pointer, which is still over it.

@@ -154,6 +154,7 @@ void BuildBoxPanel(UiBuild& b) {
 
     Button& close = TextButton(s, c, "btnclosebox", "CONTINUE", {{0.5f, 0}, {0, 64}, {260, 80}}, kGrey, 32,
                                [&ui] { ui.tabtoclosebox(); });
+    close.mainKey = close.backKey = true;  // it waits for the reward itself
 
     // The opening plays on the screen controller's own controller, on only while the panel is.
     // Its states carry no clip: the panel's look reads the bools.

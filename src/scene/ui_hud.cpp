@@ -67,6 +67,7 @@ void BuildHud(UiBuild& b) {
 
     Button& pause = TextButton(s, h, "BtnPause", "", {{0, 1}, {18, -18}, {78, 78}, {0, 1}}, kInkSoft, 0,
                                [] { inthepanelpause::pauses->pause(); });
+    pause.backKey = true;
     Icon(s, pause.gameObject().transform(), "BtnPauseicon", "pause", {{0.5f, 0.5f}, {0, 0}, {48, 48}});
     ui.BtnPause = &pause.gameObject();
 

@@ -132,6 +132,7 @@ void BuildMainMenu(UiBuild& b) {
     // Under the logo, so the runner standing in the intro stage stays in sight below it.
     Button& play = TextButton(s, m, "btnplay", "", {{0.5f, 0.8f}, {0, -236}, {330, 118}}, kGreen, 0,
                               [flow] { flow->play(); });
+    play.mainKey = true;
     Icon(s, play.gameObject().transform(), "btnplayicon", "play", {{0.5f, 0.5f}, {-92, 0}, {62, 62}});
     Label(s, play.gameObject().transform(), "btnplaylabel", "PLAY", {{0.5f, 0.5f}, {30, 0}, {200, 100}}, 62)
         .bold = true;

@@ -78,8 +78,9 @@ inthepanelpause& BuildPausePanel(UiBuild& b) {
     GameObject& card = Card(s, panel.transform(), "pausecard", {{0.5f, 0.5f}, {0, 0}, {420, 500}}, kInk, 36);
     Transform& c = card.transform();
     Label(s, c, "pausetitle", "PAUSED", {{0.5f, 1}, {0, -70}, {400, 80}}, 64, kGold);
-    TextButton(s, c, "btncontinue", "CONTINUE", {{0.5f, 1}, {0, -190}, {320, 100}}, kGreen, 44,
-               [ref] { ref->Resume(); });
+    Button& resume = TextButton(s, c, "btncontinue", "CONTINUE", {{0.5f, 1}, {0, -190}, {320, 100}}, kGreen, 44,
+                                [ref] { ref->Resume(); });
+    resume.mainKey = resume.backKey = true;
     Button& settings = TextButton(s, c, "btnMe", "SETTINGS", {{0.5f, 1}, {0, -310}, {320, 82}}, kBlue, 34,
                                   [ref] { ref->OnenMenuSetting(); });
     TextButton(s, c, "btnhome", "HOME", {{0.5f, 1}, {0, -414}, {320, 82}}, kOrange, 34, [flow] { flow->gotohome(); });
@@ -128,8 +129,9 @@ void BuildSettingsPanel(UiBuild& b) {
     Label(s, c, "speedslow", "SLOW", {{0.5f, 1}, {-150, -356}, {80, 26}}, 18, Color(1, 1, 1, 0.7f)).bold = true;
     Label(s, c, "speedfast", "FAST", {{0.5f, 1}, {150, -356}, {80, 26}}, 18, Color(1, 1, 1, 0.7f)).bold = true;
 
-    TextButton(s, c, "btnclosesetting", "OK", {{0.5f, 0}, {0, 74}, {240, 88}}, kGreen, 40,
-               [flow] { flow->closeonthesetting(); });
+    Button& ok = TextButton(s, c, "btnclosesetting", "OK", {{0.5f, 0}, {0, 74}, {240, 88}}, kGreen, 40,
+                            [flow] { flow->closeonthesetting(); });
+    ok.mainKey = ok.backKey = true;
     ui.showsetting = &panel;
     ui.notshowsound = &off;
     ui.showsown = &label;

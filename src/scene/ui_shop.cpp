@@ -218,12 +218,14 @@ void BuildShopPanel(Scene& s, Transform& root, UImanager& ui) {
     ui.showtextog_facebook = &Label(s, e, "showtextog_facebook", "Login to get coins", {{0.5f, 1}, {0, -275}, {440, 50}}, 30);
     BuildEarnButtons(s, e, ui);
     TextButton(s, earn.transform(), "btnbacktoshop", "BACK TO SHOP", {{0.5f, 0}, {0, 70}, {300, 72}}, kBlue, 30,
-               [flow] { flow->onpenshop(); });
+               [flow] { flow->onpenshop(); })
+        .backKey = true;
 
     TextButton(s, c, "btnopenshopEarm", "FREE COINS", {{0.5f, 0}, {-120, 52}, {220, 68}}, kOrange, 28,
                [flow] { flow->onpenshopEarm(); });
     TextButton(s, c, "btncloseshop", "CLOSE", {{0.5f, 0}, {120, 52}, {220, 68}}, kGrey, 30,
-               [flow] { flow->CloseShop(); });
+               [flow] { flow->CloseShop(); })
+        .backKey = true;
 }
 
 void BuildBuyBoardPopup(Scene& s, Transform& root, UImanager& ui) {
@@ -246,7 +248,9 @@ void BuildBuyBoardPopup(Scene& s, Transform& root, UImanager& ui) {
                         {{0.5f, 0.5f}, {22, 0}, {120, 60}}, 36);
     price.bold = true;
     price.gameObject().AddComponent<PriceFlash>().backing = &buy;
-    TextButton(s, c, "closebuyvan", "CLOSE", {{0.5f, 0}, {0, 60}, {200, 64}}, kGrey, 28, [flow] { flow->closebuyvan(); });
+    Button& close = TextButton(s, c, "closebuyvan", "CLOSE", {{0.5f, 0}, {0, 60}, {200, 64}}, kGrey, 28,
+                               [flow] { flow->closebuyvan(); });
+    close.mainKey = close.backKey = true;
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ void BuildCharacterShop(UiBuild& b) {
         self->SetActive(false);
         flow->awakemainmenu();
     });
+    back.backKey = true;
     Icon(s, back.gameObject().transform(), "btnclosebuyshopicon", "arrow_left", {{0.5f, 0.5f}, {0, 0}, {40, 40}});
     shop.keytxt = &Pill(s, t, "keytxtbuyshop", "key", -24);
     shop.cointxt = &Pill(s, t, "cointxtbuyshop", "coin", -184);

@@ -222,6 +222,9 @@ public:
 
 private:
     void SoundLabel();
+    // The app left (or came back) while the pause still refused, in the start ramp or before
+    // the run was live: it pauses as soon as it can.
+    bool pauseWhenAllowed_ = false;
     // Enter / Space and Escape on a desktop: the shown screen's main button, and back.
     void DesktopKeys();
     // Game over: what the offer's last step does, the run's counters cleared, and the

@@ -28,6 +28,10 @@ void UImanager::Update() {
     DesktopKeys();
 
     if (!Playermuving::player || !Playermuving::isplay) return;
+    if (pauseWhenAllowed_) {
+        inthepanelpause::pauses->pause();
+        pauseWhenAllowed_ = !Shown(inthepanelpause::pauses->panelpause);
+    }
     panellost->SetActive(false);
     Geetcoin();
     gettex->text = ShortOfBest(managerdata::manager->getmuving(), coinmuving);
@@ -46,29 +50,16 @@ void UImanager::Geetcoin() {
     coinmain->text = std::to_string(coin);
 }
 
-void UImanager::OnApplicationPause(bool) {
-    if (Playermuving::isplay) inthepanelpause::pauses->pause();
+// Either way a live run pauses, so on return it waits for the player. One too slow to pause
+// yet, or about to start while the app is away, pauses as soon as it may.
+void UImanager::OnApplicationPause(bool paused) {
+    inthepanelpause& pause = *inthepanelpause::pauses;
+    if (Playermuving::isplay) pause.PauseForBackground();
+    pauseWhenAllowed_ = (Playermuving::isplay || paused) && !Shown(pause.panelpause);
 }
 
-void UImanager::DesktopKeys() {
-    const ButtonSignals& keys = engine().pointer().buttons;
-    if (!keys.main && !keys.back) return;
-    inthepanelpause* pause = inthepanelpause::pauses.get();
-    const bool paused = pause && Shown(pause->panelpause);
-    if (GameOverKeys(keys.main)) return;
-    if (Shown(showsetting)) {
-        closeonthesetting();
-    } else if (Shown(showbuyvaninthemain) || Shown(shoppanel)) {
-        // The menu's popups close with either key, the way their one button does.
-        showbuyvaninthemain->SetActive(false);
-        shoppanel->SetActive(false);
-    } else if (paused) {
-        pause->Resume();
-    } else if (keys.back) {
-        if (Playermuving::isplay && pause) pause->pause();
-    } else if (Shown(panelmain) && btnplay && btnplay->gameObject().activeInHierarchy()) {
-        engine().PressButton(btnplay->gameObject());
-    }
-}
+// The screens' buttons marked for the keys took theirs already, each only while it is in
+// front; the game over's stages, which are no such buttons, take what is left.
+void UImanager::DesktopKeys() { GameOverKeys(engine().pointer().buttons.main); }
 
 }  // namespace sb

@@ -36,6 +36,16 @@ void inthepanelpause::pause() {
     time.timeScale = 0;
 }
 
+void inthepanelpause::PauseForBackground() {
+    // The countdown would end in the background and the run go on unseen; the time scale
+    // is still the paused one, and the one saved before it stays saved.
+    if (showtextwhait->activeSelf()) {
+        showtextwhait->SetActive(false);
+        Delaystart::delaysecons = 3;
+    }
+    pause();
+}
+
 void inthepanelpause::Resume() {
     showtextwhait->SetActive(true);
     Soundmanager::soundmanager->Continued();

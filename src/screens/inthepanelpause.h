@@ -29,6 +29,9 @@ public:
     void Start() override;
 
     void pause();
+    // Leaving the app: a resume countdown under way stops (and starts from 3 with the next
+    // resume), then the run pauses as with the button.
+    void PauseForBackground();
     void Resume();
     void showdelaytext();
     Routine delayforBack();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,7 +74,9 @@ TEST_F(Cli, AnswersHelpAndVersionLikeACommandLineProgram) {
 }
 
 TEST_F(Cli, BadCommandLinesPrintUsageAndExitTwo) {
-    for (const char* args : {"--bogus", "--size 12", "--size 100x", "--seed minus", "--frames", "--after -1"}) {
+    for (const char* args : {"--bogus", "--size 12", "--size 100x", "--seed minus", "--frames", "--after -1", "--fps",
+                             "--fps 4", "--fps 241", "--fps 30.5", "--fps fast", "--headless --fps 30 --replay x.rec",
+                             "--jitter --soak 1"}) {
         Outcome o = Run(args);
         EXPECT_EQ(o.status, 2) << args;
         EXPECT_NE(o.out.find("usage: switchback"), std::string::npos) << args;
@@ -90,6 +93,11 @@ TEST_F(Cli, ScriptMistakesNameTheirLineAndExitTwo) {
         {"set Playermuving.isplay maybe\n", "line 1: 'maybe' is not a value for Playermuving.isplay"},
         {"frames 1\nframes 1\npress nosuchbutton\n", "line 3: no active, interactable button named 'nosuchbutton'"},
         {"tap 10\n", "line 1: tap wants X Y"},
+        {"frames 1\nkey sideways\n", "line 2: key wants enter, space, escape, up, down, left or right"},
+        {"key\n", "line 1: key wants enter"},
+        {"key enter now\n", "line 1: key wants enter"},
+        {"# away\nbackground maybe\n", "line 2: background wants on or off"},
+        {"background\n", "line 1: background wants on or off"},
     };
     for (const Case& c : cases) {
         Outcome o = Run("--headless --script '" + Write("s.txt", c.script).string() + "'");
@@ -345,3 +353,73 @@ TEST_F(Cli, ReplayReproducesARunExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RunAt {
+    bool live = false, lost = false;
+    float speed = 0, startZ = 0, crashZ = 0;
+};
+
+}  // namespace
+
+// The same scripted run at other headless clocks: it gets live and up to speed, and hits the
+// train set in its lane after the same distance, as at 60 frames a second.
+TEST_F(Cli, AScriptedRunPlaysTheSameAtOtherFrameRates) {
+    const std::string script =
+        "store hd 1\nwait 8\npress btnplay\nwait 3\ndump\nplace tauchet1 0 1.6 12\nwait 3\ndump\n";
+    const fs::path file = Write("r.txt", script);
+    auto play = [&](const std::string& clock) {
+        fs::remove(dir_ / "progress.db");
+        Outcome o = Run("--headless --seed 4 " + clock + " --script '" + file.string() + "'");
+        EXPECT_EQ(o.status, 0) << clock << ": " << o.out;
+        RunAt r;
+        const size_t second = o.out.find('\n') + 1;
+        float x = 0, y = 0;
+        size_t at = o.out.find("\"runner\":{\"position\":[");
+        if (at != std::string::npos) std::sscanf(o.out.c_str() + at, "\"runner\":{\"position\":[%f,%f,%f", &x, &y, &r.startZ);
+        at = o.out.find("\"runner\":{\"position\":[", second);
+        if (at != std::string::npos) std::sscanf(o.out.c_str() + at, "\"runner\":{\"position\":[%f,%f,%f", &x, &y, &r.crashZ);
+        const std::string first = o.out.substr(0, second), last = o.out.substr(second);
+        r.live = first.find("\"Playermuving.isplay\":true") != std::string::npos;
+        r.speed = first.find("\"Playermuving.speedmuving\":16") != std::string::npos ? 16 : 0;
+        r.lost = last.find("\"Playermuving.isplay\":false") != std::string::npos &&
+                 last.find("\"panelseleckey\"") != std::string::npos;
+        return r;
+    };
+    const RunAt base = play("");
+    ASSERT_TRUE(base.live);
+    ASSERT_TRUE(base.lost) << "the train ends the run";
+    for (const char* clock : {"--fps 30", "--fps 20", "--fps 20 --jitter", "--fps 30 --fps-jitter"}) {
+        const RunAt r = play(clock);
+        EXPECT_TRUE(r.live) << clock;
+        EXPECT_EQ(r.speed, 16) << clock << ": the start ramp ran its course";
+        EXPECT_GT(r.startZ, 10) << clock;
+        EXPECT_TRUE(r.lost) << clock;
+        EXPECT_NEAR(r.crashZ - r.startZ, base.crashZ - base.startZ, 0.3f) << clock << ": the same train, head on";
+    }
+}
+
+// wait runs whole frames of the clock; jitter varies their lengths, the same way for the
+// same seed.
+TEST_F(Cli, TheClockSetsFrameTimesAndJitterRepeatsForASeed) {
+    auto dumped = [&](const std::string& args, const std::string& script, const char* key) {
+        fs::remove(dir_ / "progress.db");
+        Outcome o = Run("--headless " + args + " --script '" + Write("j.txt", script).string() + "'");
+        EXPECT_EQ(o.status, 0) << o.out;
+        double v = -1;
+        const size_t at = o.out.find(std::string("\"") + key + "\":");
+        if (at != std::string::npos) std::sscanf(o.out.c_str() + at + std::strlen(key) + 3, "%lf", &v);
+        return v;
+    };
+    EXPECT_EQ(dumped("--seed 9 --fps 30", "wait 2\ndump\n", "frame"), 60) << "two seconds at 30";
+    EXPECT_EQ(dumped("--seed 9 --fps 240", "wait 2\ndump\n", "frame"), 480);
+    EXPECT_EQ(dumped("--seed 9 --fps 20", "wait 0.01\ndump\n", "frame"), 1) << "a part of a frame is one frame";
+    EXPECT_NEAR(dumped("--seed 9 --fps 30", "frames 10\ndump\n", "time"), 10.0 / 30, 1e-5);
+    const double jittered = dumped("--seed 9 --fps 30 --jitter", "frames 10\ndump\n", "time");
+    EXPECT_EQ(dumped("--seed 9 --fps 30 --jitter", "frames 10\ndump\n", "time"), jittered);
+    EXPECT_NE(dumped("--seed 10 --fps 30 --jitter", "frames 10\ndump\n", "time"), jittered);
+    EXPECT_GT(std::fabs(jittered - 10.0 / 30), 1e-4) << "the frames vary";
+    EXPECT_GT(jittered, 10 * 0.6 / 30);
+    EXPECT_LT(jittered, 10 * 1.4 / 30);
+}

@@ -126,5 +126,29 @@ TEST(RecordingText, ASizeLineChangesTheScreenOfTheFramesAfterIt) {
     EXPECT_EQ(FormatRecordedScreen({800, 600}), "size 800 600\n");
 }
 
+// A key's stroke and the app's pause are input a replay must give back as recorded.
+TEST(RecordingText, KeyStrokesAndTheAppsPauseComeBackFromTheText) {
+    struct Case {
+        bool keyStroke, pauseChanged, paused;
+    };
+    for (const Case c : {Case{true, false, false}, Case{false, true, true}, Case{false, true, false}, Case{true, true, true}}) {
+        RecordedFrame f;
+        f.seconds = 1.0f / 30;
+        f.pointer.pressed = f.pointer.held = true;
+        f.pointer.keyStroke = c.keyStroke;
+        f.pauseChanged = c.pauseChanged;
+        f.paused = c.paused;
+        Recording r;
+        ASSERT_EQ(ParseRecording("switchback-recording 1\nseed 3\nsize 540 960\n" + FormatRecordedFrame(f), r), "");
+        ASSERT_EQ(r.frames.size(), 1u);
+        EXPECT_EQ(r.frames[0].pointer.keyStroke, c.keyStroke);
+        EXPECT_EQ(r.frames[0].pauseChanged, c.pauseChanged);
+        EXPECT_EQ(r.frames[0].paused, c.paused);
+        EXPECT_TRUE(r.frames[0].pointer.pressed);
+    }
+    Recording bad;
+    EXPECT_NE(ParseRecording("switchback-recording 1\nseed 3\nsize 540 960\nf 0x1p-6 256 0x0p+0 0x0p+0\n", bad), "");
+}
+
 }  // namespace
 }  // namespace sb

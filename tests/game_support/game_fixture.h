@@ -32,6 +32,9 @@ protected:
     void Swipe(const std::string& direction) { automation_->Swipe(direction); }
     void Tap(Vec2 p) { automation_->Tap(p); }
     void DoubleTap() { automation_->DoubleTap(); }
+    // A desktop key as the window gives it (see Automation::Key), and the app sent away or back.
+    void Key(DeviceKey key) { automation_->Key(key); }
+    void Background(bool away) { automation_->Background(away); }
     bool Press(const std::string& button);
     std::string Dump() const { return automation_->Dump(); }
     // Plays an automation script (the --script language); returns what it printed, or

@@ -145,6 +145,16 @@ TEST_P(KeySwipeTest, ArrowKeyPlaysTheSharedStroke) {
     EXPECT_NEAR(travel.x, expected.x, 0.5f);
     EXPECT_NEAR(travel.y, expected.y, 0.5f);
     EXPECT_FALSE(frames[5].pressed || frames[5].held || frames[5].released);
+    // Marked from press to release, so the widgets leave the whole stroke alone.
+    for (int i = 0; i <= 4; ++i) EXPECT_TRUE(frames[size_t(i)].keyStroke) << "frame " << i;
+    EXPECT_FALSE(frames[5].keyStroke) << "the pointer is the mouse's again";
+}
+
+TEST_F(InputFixture, AMouseStrokeIsNoKeyStroke) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 270, 500);
+    EXPECT_FALSE(Poll().keyStroke);
+    Mouse(SDL_MOUSEBUTTONUP, 100, 500);
+    EXPECT_FALSE(Poll().keyStroke);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrows, KeySwipeTest,

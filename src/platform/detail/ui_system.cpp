@@ -81,12 +81,28 @@ ScrollStrip* UiSystem::StripAt(Vec2 screen) const {
 
 Button* UiSystem::ButtonAt(Vec2 screen) const { return dynamic_cast<Button*>(TargetAt(screen)); }
 
+Button* UiSystem::KeyButton(bool back) const {
+    Button* top = nullptr;
+    for (Canvas* c : CanvasesInOrder()) {
+        detail::WalkCanvas(*c, [&](Widget& w, const UiRect&) {
+            auto* b = dynamic_cast<Button*>(&w);
+            if (!b || !(back ? b->backKey : b->mainKey) || !b->TakesPointer()) return;
+            const UiRect r = b->ScreenRect();
+            // Covered by a screen in front, it is that screen's key, not this one's.
+            if (ButtonAt({r.x + r.w * 0.5f, r.y + r.h * 0.5f}) == b) top = b;
+        });
+    }
+    return top;
+}
+
 // ---- The pointer ---------------------------------------------------------------------
 
 void UiSystem::ProcessPointer() {
     const PointerFrame& p = engine_.pointer();
     float dt = engine_.time().unscaledDeltaTime;
     Coast(dt);
+    PressKeyButtons();
+    if (p.keyStroke) return;
     if (p.pressed) {
         if (pressActive_) CancelPress();
         BeginPress(p.position);
@@ -95,6 +111,18 @@ void UiSystem::ProcessPointer() {
     }
     if (p.released && pressActive_) EndPress(p.position, dt);
     else if (pressActive_ && !p.held && !p.pressed) CancelPress();  // the backend dropped the press
+}
+
+void UiSystem::PressKeyButtons() {
+    ButtonSignals& keys = engine_.pointer().buttons;
+    for (bool back : {false, true}) {
+        bool& key = back ? keys.back : keys.main;
+        if (!key) continue;
+        if (Button* b = KeyButton(back)) {
+            key = false;  // taken by the button: the game does not act on it again
+            Click(*b);
+        }
+    }
 }
 
 void UiSystem::BeginPress(Vec2 pos) {

@@ -22,8 +22,9 @@ class UiSystem {
 public:
     explicit UiSystem(Engine& engine) : engine_(engine) {}
 
-    // Each frame before the updates: presses, releases and drags on the widgets. The pointer
-    // is left as it is for the game to read too.
+    // Each frame before the updates: presses, releases and drags on the widgets, and the
+    // keys' buttons. The pointer is left as it is for the game to read too, but for a key
+    // signal a button took. A key's stroke never reaches a widget.
     void ProcessPointer();
     void BuildCommands(std::vector<UiCommand>& out) const;
 
@@ -34,6 +35,9 @@ public:
     GameObject* FindButton(std::string_view name) const;
     // What a press at a screen point would reach: the topmost interactable button, or null.
     Button* ButtonAt(Vec2 screen) const;
+    // The shown button marked for the main (Enter, Space) or back (Escape) key that a tap on
+    // its middle would reach, the topmost when several are; null when none is in front.
+    Button* KeyButton(bool back) const;
 
     // Every Text widget, shown or hidden, as (object name, text) in hierarchy order.
     std::vector<std::pair<std::string, std::string>> TextsByObjectName() const;
@@ -54,6 +58,7 @@ private:
     void CancelPress();
     void Coast(float dt);
     void Click(Button& b);
+    void PressKeyButtons();
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;

@@ -2,7 +2,9 @@
 
 namespace sb {
 
-void HeadlessPort::Feed(const PointerFrame& pointer, float seconds) { queue_.push_back({pointer, seconds}); }
+void HeadlessPort::Feed(const PointerFrame& pointer, float seconds, AppSignals signals) {
+    queue_.push_back({pointer, seconds, signals});
+}
 
 void HeadlessPort::Poll(PortInput& in) {
     in.screen = screen_;
@@ -15,6 +17,7 @@ void HeadlessPort::Poll(PortInput& in) {
     }
     in.pointer = queue_.front().pointer;
     in.seconds = queue_.front().seconds;
+    in.signals = queue_.front().signals;
     held_ = in.pointer.held;
     queue_.pop_front();
 }

@@ -17,7 +17,8 @@ public:
 
     // Queues one frame's pointer and length. A frame with nothing queued lasts
     // kFrameSeconds and keeps the pointer where it was, held or not, with no press or release.
-    void Feed(const PointerFrame& pointer, float seconds = kFrameSeconds);
+    // `signals` are the app's for that frame (its pause, recorded from a window).
+    void Feed(const PointerFrame& pointer, float seconds = kFrameSeconds, AppSignals signals = {});
     size_t queued() const { return queue_.size(); }
     // A resized window in a recording: later frames see the new size.
     void SetScreen(ScreenSize screen) { screen_ = screen; }
@@ -36,6 +37,7 @@ private:
     struct Queued {
         PointerFrame pointer;
         float seconds;
+        AppSignals signals;
     };
     ScreenSize screen_;
     std::deque<Queued> queue_;

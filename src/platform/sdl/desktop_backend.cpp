@@ -14,7 +14,7 @@
 #include "platform/gl/edge_filter.h"
 #include "platform/gl/multisample_target.h"
 #include "platform/sdl/library_logs.h"
-#include "platform/sdl/pointer_input.h"
+#include "platform/pointer_tracker.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
 
@@ -37,7 +37,6 @@ struct DesktopBackend::Impl {
     RenderStats stats;
     PointerTracker pointer;
     bool backPressed = false;
-    bool mainPressed = false;
     bool focused = true, minimised = false, paused = false;
     bool renderedSinceSwap = false;
     bool trimmed = false;  // the heap was handed back once the start-up copies were freed
@@ -103,15 +102,15 @@ struct DesktopBackend::Impl {
             return;
         }
         switch (k) {
-            case SDLK_UP: pointer.QueueSwipe(SwipeKey::Up); break;
-            case SDLK_DOWN: pointer.QueueSwipe(SwipeKey::Down); break;
-            case SDLK_LEFT: pointer.QueueSwipe(SwipeKey::Left); break;
-            case SDLK_RIGHT: pointer.QueueSwipe(SwipeKey::Right); break;
+            case SDLK_UP: pointer.Key(DeviceKey::Up); break;
+            case SDLK_DOWN: pointer.Key(DeviceKey::Down); break;
+            case SDLK_LEFT: pointer.Key(DeviceKey::Left); break;
+            case SDLK_RIGHT: pointer.Key(DeviceKey::Right); break;
             case SDLK_ESCAPE:
-            case SDLK_AC_BACK: backPressed = true; break;
+            case SDLK_AC_BACK: pointer.Key(DeviceKey::Escape); break;
             case SDLK_RETURN:
-            case SDLK_KP_ENTER:
-            case SDLK_SPACE: mainPressed = true; break;
+            case SDLK_KP_ENTER: pointer.Key(DeviceKey::Enter); break;
+            case SDLK_SPACE: pointer.Key(DeviceKey::Space); break;
             default: break;
         }
     }
@@ -291,8 +290,6 @@ void DesktopBackend::PollEvents(PointerFrame& pointer, AppSignals& signals) {
     signals.quit = false;
     signals.pauseChanged = false;
     signals.resized = false;
-    m.backPressed = false;
-    m.mainPressed = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -341,7 +338,7 @@ void DesktopBackend::PollEvents(PointerFrame& pointer, AppSignals& signals) {
     // Judged once per frame, so a focus lost and regained in one frame is no pause.
     m.UpdatePause(signals);
     pointer = m.pointer.EndFrame(DrawableSize());
-    pointer.buttons = {m.mainPressed, m.backPressed};
+    m.backPressed = pointer.buttons.back;
 }
 
 void DesktopBackend::Poll(PortInput& in) {

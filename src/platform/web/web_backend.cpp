@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/gl/render_stats.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
 #include "platform/log.h"
 #include "platform/sdl/openal_audio.h"
-#include "platform/sdl/pointer_input.h"
+#include "platform/pointer_tracker.h"
 
 namespace sb {
 
@@ -27,7 +28,8 @@ struct WebBackend::Impl {
     double cssWidth = 1, cssHeight = 1;
     bool resized = false;
     bool hidden = false, paused = false;
-    bool mainPressed = false, backPressed = false;
+    bool wentHidden = false;  // hidden since the last Poll, even if shown again before it
+    std::function<void()> onHidden;
     double lastPoll = 0;  // 0 until the first Poll
     std::unique_ptr<AudioOutput> audio;
 
@@ -95,18 +97,26 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
     WebBackend::Impl& m = Of(user);
     if (e->repeat) return EM_TRUE;
     const std::string key = e->key;
-    if (key == "ArrowUp") m.pointer.QueueSwipe(SwipeKey::Up);
-    else if (key == "ArrowDown") m.pointer.QueueSwipe(SwipeKey::Down);
-    else if (key == "ArrowLeft") m.pointer.QueueSwipe(SwipeKey::Left);
-    else if (key == "ArrowRight") m.pointer.QueueSwipe(SwipeKey::Right);
-    else if (key == "Enter" || key == " ") m.mainPressed = true;
-    else if (key == "Escape") m.backPressed = true;
+    if (key == "ArrowUp") m.pointer.Key(DeviceKey::Up);
+    else if (key == "ArrowDown") m.pointer.Key(DeviceKey::Down);
+    else if (key == "ArrowLeft") m.pointer.Key(DeviceKey::Left);
+    else if (key == "ArrowRight") m.pointer.Key(DeviceKey::Right);
+    else if (key == "Enter") m.pointer.Key(DeviceKey::Enter);
+    else if (key == " ") m.pointer.Key(DeviceKey::Space);
+    else if (key == "Escape") m.pointer.Key(DeviceKey::Escape);
     else return EM_FALSE;  // the browser's own keys stay the browser's
     return EM_TRUE;
 }
 
+// A hidden tab gets no animation frames, so waiting for the next one would pause the game
+// only once the player is back (and, hidden and shown between two frames, not at all): the
+// page runs one frame at once instead, which takes the pause and silences the sound.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
-    Of(user).hidden = e->hidden != 0;
+    WebBackend::Impl& m = Of(user);
+    m.hidden = e->hidden != 0;
+    if (!m.hidden) return EM_FALSE;
+    m.wentHidden = true;
+    if (m.onHidden) m.onHidden();
     return EM_FALSE;
 }
 
@@ -179,15 +189,16 @@ void WebBackend::Poll(PortInput& in) {
     m.FitCanvas();
     in.signals.resized = m.resized;
     m.resized = false;
-    if (m.hidden != m.paused) {
-        m.paused = m.hidden;
+    // A hide the page has not run a frame for still pauses, on the first frame after it.
+    const bool hidden = m.hidden || (m.wentHidden && !m.paused);
+    m.wentHidden = false;
+    if (hidden != m.paused) {
+        m.paused = hidden;
         in.signals.pauseChanged = true;
         in.signals.paused = m.paused;
         if (m.paused) m.pointer.Cancel();
     }
     in.pointer = m.pointer.EndFrame(m.size);
-    in.pointer.buttons = {m.mainPressed, m.backPressed};
-    m.mainPressed = m.backPressed = false;
     in.screen = m.size;
     const double now = emscripten_get_now();
     // The first frame stands for one nominal 60 Hz frame, not the loading before it.
@@ -195,6 +206,8 @@ void WebBackend::Poll(PortInput& in) {
     in.seconds = std::clamp(in.seconds, 0.0f, kLongestFrame);
     m.lastPoll = now;
 }
+
+void WebBackend::SetHiddenListener(std::function<void()> listener) { impl_->onHidden = std::move(listener); }
 
 void WebBackend::Present(const RenderFrame& frame, const MeshLibrary& meshes, const SpriteLibrary& sprites) {
     Impl& m = *impl_;

@@ -2,6 +2,7 @@
 // The browser platform: a WebGL 2 canvas drawn by the shared GL renderer, touch, mouse and
 // arrow keys as the primary pointer, the tab's visibility as the pause signal, sound
 // through Emscripten's OpenAL (Web Audio), and a save folder the page keeps in IndexedDB.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     std::string saveFolder() const override;
 
     ScreenSize DrawableSize() const;
+    // Called as the tab is hidden, from the browser's event: the page runs one frame there.
+    void SetHiddenListener(std::function<void()> listener);
 
     struct Impl;
 

@@ -72,6 +72,7 @@ EMSCRIPTEN_KEEPALIVE void sb_storage_ready(int persistent) {
     options.store = folder + "progress.db";
     game->session = sb::StartSession(options, nullptr, game->backend->audio(), game->backend->DrawableSize());
     if (persistent) game->session->store->SetSavedListener(sb::FlushSaveFolder);
+    game->backend->SetHiddenListener([] { Frame(nullptr); });
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
 }
 

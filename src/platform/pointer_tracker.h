@@ -1,16 +1,21 @@
 #pragma once
 // The primary pointer of a desktop or touch screen, fed with events in drawable pixels
-// (origin bottom-left), plus the arrow keys turned into swipe strokes.
+// (origin bottom-left), and the keys a desktop adds: the arrows play swipe strokes, Enter,
+// Space and Escape the shown screen's buttons. The window, the browser page and scripts
+// all feed one of these, so a key means the same wherever it comes from.
 #include <cstdint>
 #include <deque>
+#include <string_view>
 
 #include "platform/input.h"
 #include "platform/swipe_stroke.h"
 
 namespace sb {
 
-// An arrow key plays the same stroke as a scripted swipe.
-using SwipeKey = StrokeDirection;
+enum class DeviceKey : uint8_t { Enter, Space, Escape, Up, Down, Left, Right };
+
+// "enter", "space", "escape", "up", "down", "left", "right".
+bool ParseDeviceKey(std::string_view word, DeviceKey& out);
 
 constexpr size_t kKeySwipeQueue = 4;
 
@@ -23,21 +28,24 @@ public:
     void Move(int64_t source, Vec2 position);
     // Releases a held pointer, e.g. when the window loses focus mid-stroke.
     void Cancel();
-    void QueueSwipe(SwipeKey key);
+    // An arrow queues its stroke; Enter / Space and Escape signal the next frame's buttons.
+    void Key(DeviceKey key);
 
     // Call after each frame's events: advances a key stroke, then hands out the frame
-    // and clears its pressed / released flags for the next one.
+    // and clears its pressed / released flags and key signals for the next one.
     PointerFrame EndFrame(ScreenSize screen);
+    // No key stroke under way or queued.
+    bool idle() const { return !stroking_ && swipes_.empty(); }
 
 private:
     void StepKeyStroke(ScreenSize screen);
 
     PointerFrame frame_;
     int64_t source_ = kMouse;
-    std::deque<SwipeKey> swipes_;
+    std::deque<StrokeDirection> swipes_;
     bool stroking_ = false;  // a key stroke owns the pointer
     int strokeStep_ = 0;
-    SwipeKey strokeKey_ = SwipeKey::Up;
+    StrokeDirection strokeKey_ = StrokeDirection::Up;
 };
 
 }  // namespace sb

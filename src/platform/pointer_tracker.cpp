@@ -1,4 +1,4 @@
-#include "platform/sdl/pointer_input.h"
+#include "platform/pointer_tracker.h"
 
 namespace sb {
 
@@ -31,8 +31,32 @@ void PointerTracker::Cancel() {
     swipes_.clear();
 }
 
-void PointerTracker::QueueSwipe(SwipeKey key) {
-    if (swipes_.size() < kKeySwipeQueue) swipes_.push_back(key);
+bool ParseDeviceKey(std::string_view word, DeviceKey& out) {
+    StrokeDirection d;
+    if (word == "enter") out = DeviceKey::Enter;
+    else if (word == "space") out = DeviceKey::Space;
+    else if (word == "escape") out = DeviceKey::Escape;
+    else if (!ParseStrokeDirection(word, d)) return false;
+    else out = d == StrokeDirection::Up ? DeviceKey::Up
+             : d == StrokeDirection::Down ? DeviceKey::Down
+             : d == StrokeDirection::Left ? DeviceKey::Left
+                                          : DeviceKey::Right;
+    return true;
+}
+
+void PointerTracker::Key(DeviceKey key) {
+    auto queue = [&](StrokeDirection d) {
+        if (swipes_.size() < kKeySwipeQueue) swipes_.push_back(d);
+    };
+    switch (key) {
+        case DeviceKey::Enter:
+        case DeviceKey::Space: frame_.buttons.main = true; break;
+        case DeviceKey::Escape: frame_.buttons.back = true; break;
+        case DeviceKey::Up: queue(StrokeDirection::Up); break;
+        case DeviceKey::Down: queue(StrokeDirection::Down); break;
+        case DeviceKey::Left: queue(StrokeDirection::Left); break;
+        case DeviceKey::Right: queue(StrokeDirection::Right); break;
+    }
 }
 
 void PointerTracker::StepKeyStroke(ScreenSize screen) {
@@ -44,6 +68,7 @@ void PointerTracker::StepKeyStroke(ScreenSize screen) {
         strokeStep_ = 0;
         frame_.pressed = true;
         frame_.held = true;
+        frame_.keyStroke = true;
         frame_.position = StrokePoint(screen, strokeKey_, 0);
         return;
     }
@@ -62,6 +87,9 @@ PointerFrame PointerTracker::EndFrame(ScreenSize screen) {
     PointerFrame out = frame_;
     frame_.pressed = false;
     frame_.released = false;
+    frame_.buttons = {};
+    // The release frame still belongs to the stroke; the next frame is the mouse's again.
+    if (!stroking_) frame_.keyStroke = false;
     return out;
 }
 
