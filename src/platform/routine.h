@@ -88,7 +88,35 @@ struct WaitAwaiter {
     void await_suspend(Routine::Handle h) const { BeginWait(h, kind, seconds); }
     void await_resume() const noexcept {}
 };
+
+// A game-time wait that does not suspend at all when nothing is left of it.
+struct DueAwaiter {
+    double seconds;
+    bool await_ready() const noexcept { return seconds <= 0; }
+    void await_suspend(Routine::Handle h) const { BeginWait(h, RoutineWait::Kind::Seconds, seconds); }
+    void await_resume() const noexcept {}
+};
 }  // namespace detail
+
+// Steps that keep to their times: each is due `step` seconds of game time after the last
+// one was due, not after the frame it ran in. A frame longer than a step runs every step it
+// covers, so a hundred steps of 0.025 s last 2.5 s at 20 fps as at 60.
+//
+//     StepClock clock(engine().time().time, 0.025f);
+//     for (int i = 0; i < 100; ++i) { co_await clock.Next(engine().time().time); ... }
+class StepClock {
+public:
+    StepClock(double start, float step) : due_(start), step_(step) {}
+    // The wait for the next step: none when it is already due.
+    detail::DueAwaiter Next(double now) {
+        due_ += double(step_);
+        return {due_ - now};
+    }
+
+private:
+    double due_;
+    float step_;
+};
 
 inline detail::WaitAwaiter Wait(float seconds) { return {detail::RoutineWait::Kind::Seconds, double(seconds)}; }
 inline detail::WaitAwaiter WaitRealtime(float seconds) { return {detail::RoutineWait::Kind::Realtime, double(seconds)}; }

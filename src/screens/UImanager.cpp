@@ -95,8 +95,10 @@ Routine UImanager::Loadingonthestart() {
     Show(paneloading, true);
     awakemainmenu();
     Show(panelmain, false);
+    // Five seconds of game time at any frame rate.
+    StepClock steps(engine().time().time, kLoadingStepSeconds);
     for (int i = 0; i < kLoadingSteps; ++i) {
-        co_await Wait(kLoadingStepSeconds);
+        co_await steps.Next(engine().time().time);
         Ontheloading->value = float(i);
         if (i == kLoadingSteps - 1) {
             Show(paneloading, false);

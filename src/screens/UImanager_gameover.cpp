@@ -91,12 +91,10 @@ Routine UImanager::delayforAgain() {
     btnitemfly->gameObject().SetActive(false);
     Show(panellost, false);
     DeleteAllSlider();
-    co_await Wait(kOfferStepSeconds);
+    // The offer's 2.5 s hold at any frame rate.
+    StepClock steps(engine().time().time, kOfferStepSeconds);
+    co_await steps.Next(engine().time().time);
 
-    // Each step is due a fixed time after the last one was due, not after the frame it ran
-    // in: a frame longer than a step runs the steps it covers, so the offer lasts as long
-    // at 20 fps as at 60.
-    double stepDue = engine().time().time;
     for (int i = 0;;) {
         _imgslidercicle->fillAmount -= kRingPerStep;
         if (i > 0 && i % kStepsPerShownSecond == 0) {
@@ -116,9 +114,7 @@ Routine UImanager::delayforAgain() {
         if (i == kOfferSteps - 1) OfferRunsOut();
         ++i;
         if (i < kOfferSteps) {
-            stepDue += kOfferStepSeconds;
-            const double now = engine().time().time;
-            if (now < stepDue) co_await Wait(float(stepDue - now));
+            co_await steps.Next(engine().time().time);
         } else {
             co_await Wait(1);
             break;

@@ -108,6 +108,50 @@ TEST(EngineRoutines, WaitsFollowGameTime) {
     }
 }
 
+// A hundred steps of 0.05 s, plain waits against a step clock.
+class Stepper : public Behaviour {
+public:
+    int steps = 0;
+    double finishedAt = -1;
+    Routine Plain() {
+        for (int i = 0; i < 100; ++i) {
+            co_await Wait(0.05f);
+            ++steps;
+        }
+        finishedAt = engine().time().time;
+    }
+    Routine Clocked() {
+        StepClock clock(engine().time().time, 0.05f);
+        for (int i = 0; i < 100; ++i) {
+            co_await clock.Next(engine().time().time);
+            ++steps;
+        }
+        finishedAt = engine().time().time;
+    }
+};
+
+TEST(EngineRoutines, AStepClockKeepsItsScheduleWhenFramesAreLongerThanItsSteps) {
+    struct Case { float fps; };
+    for (const Case c : {Case{60}, Case{30}, Case{20}, Case{7}}) {
+        Engine engine;
+        engine.Frame(1.0f / c.fps);
+        auto& plain = engine.scene().CreateObject("plain").AddComponent<Stepper>();
+        auto& clocked = engine.scene().CreateObject("clocked").AddComponent<Stepper>();
+        const double start = engine.time().time;
+        plain.StartRoutine(plain.Plain());
+        clocked.StartRoutine(clocked.Clocked());
+        EXPECT_EQ(clocked.steps, 0) << c.fps << " fps: nothing before the first step is due";
+        while (plain.finishedAt < 0 && engine.time().time < 60) engine.Frame(1.0f / c.fps);
+        EXPECT_EQ(clocked.steps, 100) << c.fps << " fps";
+        EXPECT_NEAR(clocked.finishedAt - start, 5.0, 1.0 / c.fps + 1e-4) << c.fps << " fps: five seconds whatever the frame";
+        // A plain wait counts from the frame it began in: a frame longer than the step
+        // stretches every step to a whole frame.
+        if (c.fps < 20) {
+            EXPECT_GT(plain.finishedAt - start, 10.0) << c.fps << " fps";
+        }
+    }
+}
+
 class Counter : public Behaviour {
 public:
     int ticks = 0;

@@ -41,6 +41,19 @@ TEST_F(MenuFlow, LoadingBarOpensTheMenuAtFiveSeconds) {
     EXPECT_TRUE(Shown("btnplay"));
 }
 
+// The loading bar keeps its five seconds on a machine that draws 30 or 20 frames a second.
+TEST_F(MenuFlow, LoadingTakesFiveSecondsAtAnyFrameRate) {
+    for (const float fps : {60.0f, 30.0f, 20.0f, 12.0f}) {
+        Boot();
+        double menuAt = -1;
+        while (menuAt < 0 && engine().time().time < 15) {
+            engine().Frame(1.0f / fps);
+            if (Shown("panelmain") && !Shown("paneloading")) menuAt = engine().time().time;
+        }
+        EXPECT_NEAR(menuAt, 5.0, 1.0 / fps + 1e-3) << fps << " fps";
+    }
+}
+
 TEST_F(MenuFlow, MenuShowsWhatIsOwned) {
     store().SetInt("coin", 1234);
     store().SetInt("key", 7);
