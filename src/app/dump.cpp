@@ -17,6 +17,7 @@
 #include "platform/shared_fields.h"
 #include "platform/store.h"
 #include "platform/ui.h"
+#include "scene/runner_rig.h"
 
 namespace sb {
 
@@ -68,21 +69,6 @@ void WriteBars(JsonWriter& j, Engine& engine) {
         }
     });
     j.EndObject();
-}
-
-// The shown skinned figure under `root`: its head bone's height over its hips'.
-std::optional<float> HeadAboveHips(GameObject& root) {
-    for (SkinnedMeshRenderer* skin : root.GetComponentsInChildren<SkinnedMeshRenderer>()) {
-        if (!skin->isActiveAndEnabled()) continue;
-        const GameObject *head = nullptr, *hips = nullptr;
-        for (const Ref<GameObject>& bone : skin->bones) {
-            if (!bone) continue;
-            if (bone->name == "head") head = bone.get();
-            if (bone->name == "hips") hips = bone.get();
-        }
-        if (head && hips) return head->transform().position().y - hips->transform().position().y;
-    }
-    return std::nullopt;
 }
 
 }  // namespace

@@ -124,4 +124,20 @@ GameObject& RigBone(const RigObjects& rig, BoneId bone) {
     return *rig.root->FindDeep(kBoneNames[BoneIndex(bone)]);
 }
 
+std::optional<float> HeadAboveHips(GameObject& root) {
+    const std::string_view headName = kBoneNames[BoneIndex(BoneId::Head)];
+    const std::string_view hipsName = kBoneNames[BoneIndex(BoneId::Hips)];
+    for (SkinnedMeshRenderer* skin : root.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        if (!skin->isActiveAndEnabled()) continue;
+        const GameObject *head = nullptr, *hips = nullptr;
+        for (const Ref<GameObject>& bone : skin->bones) {
+            if (!bone) continue;
+            if (bone->name == headName) head = bone.get();
+            if (bone->name == hipsName) hips = bone.get();
+        }
+        if (head && hips) return head->transform().position().y - hips->transform().position().y;
+    }
+    return std::nullopt;
+}
+
 }  // namespace sb

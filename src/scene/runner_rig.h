@@ -3,6 +3,7 @@
 // rig's root, posed every frame by an animator whose procedural clip picks the pose from the animator's bool
 // parameters (the art kit's SelectPose) and eases from one pose into the next.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "art/rig.h"
@@ -40,5 +41,9 @@ RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook 
 
 // A bone object of a built rig, by bone.
 GameObject& RigBone(const RigObjects& rig, BoneId bone);
+
+// How the shown figure under `root` stands, as a player sees it: its head bone's height over
+// its hips' (about 0.6 upright, near 0 lying down). None without a shown figure.
+std::optional<float> HeadAboveHips(GameObject& root);
 
 }  // namespace sb

@@ -20,6 +20,7 @@
 #include "platform/swipe_stroke.h"
 #include "platform/ui.h"
 #include "runner/Playermuving.h"
+#include "scene/runner_rig.h"
 #include "screens/UImanager.h"
 #include "track/track_measures.h"
 #include "world/Makesupway.h"
@@ -218,21 +219,9 @@ bool Walk::RunnerOnScreen() const {
     return runner && engine_.rendering().ShowsObject(*runner);
 }
 
-// The figure the player sees: the runner's shown skinned mesh, head over hips.
 float Walk::HeadAboveHips() const {
     GameObject* runner = engine_.scene().FindWithTag("Player");
-    if (!runner) return 0;
-    for (SkinnedMeshRenderer* skin : runner->GetComponentsInChildren<SkinnedMeshRenderer>()) {
-        if (!skin->isActiveAndEnabled()) continue;
-        const GameObject *head = nullptr, *hips = nullptr;
-        for (const Ref<GameObject>& bone : skin->bones) {
-            if (!bone) continue;
-            if (bone->name == "head") head = bone.get();
-            if (bone->name == "hips") hips = bone.get();
-        }
-        if (head && hips) return head->transform().position().y - hips->transform().position().y;
-    }
-    return 0;
+    return runner ? sb::HeadAboveHips(*runner).value_or(0) : 0;
 }
 
 Vec3 Walk::RunnerAt() const {

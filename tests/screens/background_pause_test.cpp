@@ -13,9 +13,7 @@ class BackgroundPause : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Boot();
-        store().SetInt("hd", 1);
-        ToMenu();
+        BootToMenu();
     }
     float RunnerZ() { return Playermuving::player->transform().position().z; }
     // Paused and staying so: the panel up, time stopped, the runner still for real seconds.

@@ -41,9 +41,7 @@ class KeyRouting : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Boot();
-        store().SetInt("hd", 1);
-        ToMenu();
+        BootToMenu();
     }
     void Open(Front f) {
         switch (f) {

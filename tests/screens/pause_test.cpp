@@ -13,9 +13,7 @@ class Pause : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
-        Boot();
-        store().SetInt("hd", 1);
-        ToMenu();
+        BootToMenu();
     }
 };
 

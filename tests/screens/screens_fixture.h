@@ -26,6 +26,12 @@ protected:
     }
     // Through the loading bar to the menu.
     void ToMenu() { RunSeconds(kLoadingSeconds + 0.1f); }
+    // A returning player (no tutorial) at the menu.
+    void BootToMenu() {
+        Boot();
+        store().SetInt("hd", 1);
+        ToMenu();
+    }
     // Play pressed, the runner live; then as fast as a later run would be, so it may pause.
     void StartRun(float speed = 15) {
         ASSERT_TRUE(Press("btnplay"));
