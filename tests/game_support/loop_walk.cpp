@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/frame_visibility.h"
 #include "platform/game_object.h"
+#include "platform/pointer_tracker.h"
 #include "platform/port.h"
 #include "platform/render_system.h"
 #include "platform/scene.h"
@@ -81,7 +82,8 @@ private:
         return done();
     }
     bool TapButton(const std::string& name);
-    void Key(bool main, bool back);
+    // A desktop key through the tracker a window feeds: an arrow's stroke runs to its end.
+    void Key(DeviceKey key);
     void SwipeStroke(StrokeDirection d);
     void Background(bool on);
 
@@ -155,10 +157,12 @@ bool Walk::TapButton(const std::string& name) {
     return true;
 }
 
-void Walk::Key(bool main, bool back) {
-    PointerFrame p;
-    p.buttons = {main, back};
-    Frame(p);
+void Walk::Key(DeviceKey key) {
+    PointerTracker tracker;
+    tracker.Key(key);
+    do {
+        Frame(tracker.EndFrame(engine_.screen()));
+    } while (!tracker.idle());
 }
 
 void Walk::SwipeStroke(StrokeDirection d) {
@@ -366,6 +370,10 @@ WalkReport Walk::Run() {
     ExpectScreen("menu");
     ExpectMenuShowsStore();
     if (!RunnerOnScreen()) Fault("the runner standing on the menu is not on screen");
+    // Arrow keys steer runs; on the menu they press nothing.
+    for (DeviceKey arrow : {DeviceKey::Left, DeviceKey::Right, DeviceKey::Up, DeviceKey::Down}) Key(arrow);
+    Seconds(0.5f);
+    ExpectScreen("menu");
     Look("menu");
 
     Step("run");
@@ -508,7 +516,7 @@ WalkReport Walk::Run() {
     if (store.GetString("nowcharacter") != "nvgau")
         Fault("the bought character is not selected: " + store.GetString("nowcharacter"));
     Look("characters");
-    Key(false, true);  // Escape backs out to the menu
+    Key(DeviceKey::Escape);  // backs out to the menu
     Seconds(1.0f);
     ExpectScreen("menu");
     ExpectMenuShowsStore();
@@ -516,7 +524,7 @@ WalkReport Walk::Run() {
     Look("menu after the characters");
 
     Step("play");
-    Key(true, false);  // Enter presses PLAY
+    Key(DeviceKey::Enter);  // presses PLAY
     if (!Until([&] { return Live(); }, 5)) return Fault("Enter on the menu did not start a run"), report_;
     Seconds(1.0f);
     ExpectScreen("run");
