@@ -77,15 +77,19 @@ Routine Perencamera::delaydisball() {
 Routine Perencamera::folowTaget() {
     if (Playermuving::player->transform().position().z < 10) {
         // First run of the scene: the rig's z stiffens until it locks behind the runner,
-        // while the run speed ramps up.
-        for (int step = 0; step < 100; ++step) {
+        // while the run speed ramps up, a step a 60 Hz frame: a longer frame takes the steps
+        // of the 60 Hz frames it stands for, so the start is as quick at 20 fps.
+        float owed = 0;
+        for (int step = 0; step < 100;) {
             co_await Wait(0.002f);
-            if (Playermuving::speedmuving <= 15) Playermuving::speedmuving += 1;
-            if (heightDamping2 <= 25) {
-                heightDamping2 += 1;
-                if (heightDamping2 == 20) {
-                    isfolowsoll = false;
-                    co_return;
+            for (owed += engine().time().targetFrames(); owed > 0.999f && step < 100; owed -= 1, ++step) {
+                if (Playermuving::speedmuving <= 15) Playermuving::speedmuving += 1;
+                if (heightDamping2 <= 25) {
+                    heightDamping2 += 1;
+                    if (heightDamping2 == 20) {
+                        isfolowsoll = false;
+                        co_return;
+                    }
                 }
             }
         }

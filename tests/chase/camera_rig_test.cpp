@@ -160,6 +160,30 @@ TEST_P(CameraRigFirstRun, StartRampsSpeedStiffensZAndLocksBehind) {
 INSTANTIATE_TEST_SUITE_P(TimeScale, CameraRigFirstRun,
                          ::testing::Values(FirstRunCase{false, 0.6f}, FirstRunCase{true, 0.8f}));
 
+// The ramp's steps are a 60 Hz frame's: behind a runner drawn at 20 or 30 fps (or unevenly)
+// the run gets to speed and the rig locks in the same real time, about 0.28 s.
+TEST_F(CameraRig, TheStartRampTakesTheSameTimeAtAnyFrameRate) {
+    struct Case { float fps; float jitter; };
+    for (const Case c : {Case{60, 0}, Case{30, 0}, Case{20, 0}, Case{30, 0.4f}}) {
+        SCOPED_TRACE(c.fps);
+        ResetSharedRunState();
+        StartGame();
+        RunFrames(2);
+        Playermuving::speedmuving = 5;
+        rig().playallgame();
+        float seconds = 0;
+        for (int frame = 0; rig().isfolowsoll && seconds < 2; ++frame) {
+            const float dt = (1.0f + c.jitter * (frame % 2 ? 1 : -1)) / c.fps;
+            engine().Frame(dt);
+            seconds += dt;
+        }
+        EXPECT_FALSE(rig().isfolowsoll);
+        EXPECT_FLOAT_EQ(Perencamera::heightDamping2, 20);
+        EXPECT_FLOAT_EQ(Playermuving::speedmuving, 16);
+        EXPECT_NEAR(seconds, 0.28f, 1.5f / c.fps + 0.02f);
+    }
+}
+
 TEST_F(CameraRig, PlayAllGameRunsOnceUntilItIsAllowedAgain) {
     rig().playallgame();
     rig().height = 9;
