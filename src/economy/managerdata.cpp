@@ -20,6 +20,8 @@ constexpr managerdata::IntKey kBoardKeys[] = {{"vanchinh", 1}, {"vantron", 0}, {
 constexpr managerdata::StringKey kSelectedBoard = {"selectedvan", "vanchinh"};
 constexpr managerdata::IntKey kCharacterKeys[] = {{"nvchinh", 0}, {"nvgirl", 1}, {"nvgau", 0}};
 constexpr managerdata::StringKey kSelectedCharacter = {"nowcharacter", "nvgirl"};
+// Written after the keys every install has had, so an older save gains it at its default.
+constexpr managerdata::IntKey kBoxKeys[] = {{"boxpending", 0}};
 
 bool IsIntKey(std::string_view key) {
     auto in = [&](const auto& table) {
@@ -27,7 +29,7 @@ bool IsIntKey(std::string_view key) {
             if (k.key == key) return true;
         return false;
     };
-    return in(kBasicKeys) || in(kUpgradeKeys) || in(kBoardKeys) || in(kCharacterKeys);
+    return in(kBasicKeys) || in(kUpgradeKeys) || in(kBoardKeys) || in(kCharacterKeys) || in(kBoxKeys);
 }
 
 }  // namespace
@@ -59,6 +61,7 @@ void managerdata::Awake() {
     WriteMissing(kSelectedBoard);
     for (const IntKey& k : kCharacterKeys) WriteMissing(k);
     WriteMissing(kSelectedCharacter);
+    for (const IntKey& k : kBoxKeys) WriteMissing(k);
     Save();
     AdsWhenSavedProgressCreated(engine());
 }
@@ -136,6 +139,8 @@ int managerdata::GetDataItemMagnet() const { return ReadInt("magnet"); }
 void managerdata::SaveDataItemMagnet(int delta) { AddTo("magnet", delta); }
 int managerdata::GetDataItemX2() const { return ReadInt("x2"); }
 void managerdata::SaveDataItemX2(int delta) { AddTo("x2", delta); }
+int managerdata::Getboxpending() const { return ReadInt("boxpending"); }
+void managerdata::saveboxpending(int delta) { AddTo("boxpending", delta); }
 
 int managerdata::getmuving() const { return ReadInt("coinmuving"); }
 void managerdata::savemuving(int score) {

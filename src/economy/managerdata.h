@@ -47,6 +47,10 @@ public:
     void SaveDataItemMagnet(int delta);
     int GetDataItemX2() const;
     void SaveDataItemX2(int delta);
+    // Mystery boxes paid for (or brought from a run) and not opened yet: each opens at the
+    // next start if the game ends before its tap.
+    int Getboxpending() const;
+    void saveboxpending(int delta);
 
     // Best score: only ever raised.
     int getmuving() const;

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstRunInt{"itemfly", 0}, FirstRunInt{"giay", 0}, FirstRunInt{"magnet", 0},
                       FirstRunInt{"x2", 0}, FirstRunInt{"vanchinh", 1}, FirstRunInt{"vantron", 0},
                       FirstRunInt{"vancamap", 0}, FirstRunInt{"nvchinh", 0}, FirstRunInt{"nvgirl", 1},
-                      FirstRunInt{"nvgau", 0}));
+                      FirstRunInt{"nvgau", 0}, FirstRunInt{"boxpending", 0}));
 
 TEST_F(SavedProgress, FreshInstallSelectsTheGirlAndTheClassicBoardAndIsSaved) {
     Boot();
