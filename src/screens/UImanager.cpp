@@ -106,6 +106,7 @@ Routine UImanager::Loadingonthestart() {
                 if (Animator* moves = rig->gameObject().GetComponent<Animator>()) moves->SetEnabled(true);
             Soundmanager::soundmanager->PlayBackgroudSound();
             awakemainmenu();
+            OpenSavedBox();
             ManagernewSceen::alowmuving = true;
         }
     }

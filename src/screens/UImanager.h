@@ -213,6 +213,8 @@ public:
 
     // Mystery box (screens/UImanager_box.cpp).
     void openbox();
+    // Opens a box kept unopened in the store by a game that ended before its tap.
+    void OpenSavedBox();
     void tabtothebox();
     void randumiteminthebox();
     Routine DelayforOpen();

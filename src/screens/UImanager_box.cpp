@@ -1,6 +1,6 @@
-// The mystery box panel: shown at the end of a run that picked one up, or when one is bought
-// in the shop; a tap opens it for one random reward, and it closes back to the results or
-// to the shop.
+// The mystery box panel: shown at the end of a run that picked one up, when one is bought
+// in the shop, or at start-up for a box the game ended on unopened; a tap opens it for one
+// random reward, and it closes back to the results, the shop or the menu.
 #include <string>
 
 #include "economy/box_rules.h"
@@ -34,6 +34,13 @@ void UImanager::openbox() {
     }
 }
 
+void UImanager::OpenSavedBox() {
+    if (managerdata::manager->Getboxpending() <= 0) return;
+    // Closing it leaves the menu under it, as a shop's box leaves the shop.
+    buyitemboxintheshop = true;
+    openbox();
+}
+
 void UImanager::tabtothebox() {
     if (alowopen && !boxrewarded) {
         alowopen = false;
@@ -56,9 +63,14 @@ void UImanager::randumiteminthebox() {
     const BoxReward reward = BoxRewardOf(engine().random().Range(0, kBoxDraws));
     if (yourrandumitembox) yourrandumitembox->text = std::string(reward.text);
     managerdata& data = *managerdata::manager;
-    if (reward.coins) data.savecoin(reward.coins);
-    if (reward.boards) data.savevan(reward.boards);
-    if (reward.keys) data.savekey(reward.keys);
+    {
+        // The reward lands with the box it empties, so a box is never paid twice nor lost.
+        managerdata::OnePurchase opening(data);
+        if (reward.coins) data.savecoin(reward.coins);
+        if (reward.boards) data.savevan(reward.boards);
+        if (reward.keys) data.savekey(reward.keys);
+        if (data.Getboxpending() > 0) data.saveboxpending(-1);
+    }
     // The reward is on every counter at once, the shop's under the box too.
     ShowBalances();
     if (buyitemboxintheshop && counHoverboard) counHoverboard->text = "You have : " + std::to_string(data.getvan());
@@ -91,6 +103,8 @@ void UImanager::tabtoclosebox() {
     ShowWidget(showtexbox, false);
     if (a) a->SetEnabled(false);
     SetActiveIfPresent(panelbox, false);
+    // A second box bought while this one stood open comes next, from the same place.
+    if (managerdata::manager->Getboxpending() > 0) return openbox();
     if (!buyitemboxintheshop) {
         StartRoutine(playopenmenumainsocore());
     } else {

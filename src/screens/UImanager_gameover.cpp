@@ -144,6 +144,8 @@ void UImanager::OfferRunsOut() {
         // would have no revive offer for its own death.
         ShowWidget(Playagainshowhide, false);
         if (Manageritem::box) {
+            // Kept until its tap, as a bought box is.
+            managerdata::manager->saveboxpending(1);
             engine().time().timeScale = 1;
             Show(panelbox, true);
             openbox();

@@ -173,7 +173,12 @@ void UImanager::ClicBuyHoverboardInShop() {
 void UImanager::ClicBuyMysteryBox() {
     managerdata& data = *managerdata::manager;
     if (data.Getcoin() < kMysteryBoxPrice) return Deny(MysteryBox);
-    data.savecoin(-kMysteryBoxPrice);
+    {
+        // Paid together with the box it buys: a game ended before the tap opens it next time.
+        managerdata::OnePurchase purchase(data);
+        data.savecoin(-kMysteryBoxPrice);
+        data.saveboxpending(1);
+    }
     ShowBalances();
     buyitemboxintheshop = true;
     openbox();

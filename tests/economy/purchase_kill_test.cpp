@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
+#include <tuple>
+#include <vector>
 
+#include "economy/box_reward_shown.h"
 #include "economy/shop_fixture.h"
 #include "economy/upgrade_price.h"
 #include "platform/random.h"
@@ -45,34 +49,66 @@ protected:
             if (write(readyFd, &ready, 1) != 1) _exit(2);
         }
     }
-};
 
-TEST_F(PurchaseKill, CoinsAndGoodsOnDiskAlwaysAgree) {
-    for (uint64_t seed = 1; seed <= 10; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
+    // The child buys a mystery box and taps it, again and again; after each purchase it says
+    // 'b', after each tap the reward it showed (0 to 3).
+    [[noreturn]] void BuyBoxesUntilKilled(int readyFd) {
+        StartGame();
+        RunFrames(1);
+        managerdata& data = *managerdata::manager;
+        data.WriteKey("coin", std::to_string(kStartCoins));
+        data.WriteKey("key", "0");
+        data.WriteKey("van", "0");
+        char said = 1;
+        if (write(readyFd, &said, 1) != 1) _exit(2);
+        UImanager& shop = *UImanager::uimanager;
+        for (int i = 0;; ++i) {
+            if (i % 2 == 0) {
+                shop.ClicBuyMysteryBox();
+                said = 'b';
+            } else {
+                shop.tabtothebox();
+                said = char(RewardIndex(shop.yourrandumitembox->text));
+            }
+            if (write(readyFd, &said, 1) != 1) _exit(2);
+        }
+    }
+
+    // Forks `play`, lets it get ready, kills it after a time the seed picks; returns what it
+    // said after getting ready.
+    template <class Play>
+    std::vector<char> KillWhilePlaying(uint64_t seed, Play play) {
         std::filesystem::remove(storePath());
         int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
+        EXPECT_EQ(pipe(fds), 0);
         pid_t child = fork();
-        ASSERT_GE(child, 0);
+        EXPECT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            BuyUntilKilled(fds[1]);
+            play(fds[1]);
         }
         close(fds[1]);
         pollfd p{fds[0], POLLIN, 0};
-        ASSERT_GT(poll(&p, 1, 20000), 0) << "the child never got ready";
-        char ready = 0;
-        ASSERT_EQ(read(fds[0], &ready, 1), 1);
+        EXPECT_GT(poll(&p, 1, 20000), 0) << "the child never got ready";
+        char said = 0;
+        EXPECT_EQ(read(fds[0], &said, 1), 1);
         Random r(seed * 97);
         std::this_thread::sleep_for(std::chrono::microseconds(r.Range(200, 25000)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        int returned = 0;
-        while (read(fds[0], &ready, 1) == 1) ++returned;
+        std::vector<char> told;
+        while (read(fds[0], &said, 1) == 1) told.push_back(said);
         close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before the kill";
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended before the kill";
+        return told;
+    }
+};
+
+TEST_F(PurchaseKill, CoinsAndGoodsOnDiskAlwaysAgree) {
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const int returned = int(KillWhilePlaying(seed, [this](int fd) { BuyUntilKilled(fd); }).size());
 
         StoreOpenResult reopened = Store::Open(storePath().string());
         const Store& s = *reopened.store;
@@ -88,6 +124,49 @@ TEST_F(PurchaseKill, CoinsAndGoodsOnDiskAlwaysAgree) {
         }
         EXPECT_GE(boards, boardsReturned) << "a purchase that returned is kept";
         EXPECT_GE(starts, startsReturned);
+    }
+}
+
+
+// Coins, boards, keys and unopened boxes, as on disk.
+using BoxState = std::tuple<int64_t, int64_t, int64_t, int64_t>;
+
+BoxState With(const BoxState& s, const Stock& reward, int64_t boxes) {
+    return {std::get<0>(s) + reward.coins, std::get<1>(s) + reward.boards, std::get<2>(s) + reward.keys,
+            std::get<3>(s) + boxes};
+}
+
+TEST_F(PurchaseKill, ABoxOnDiskIsPaidAndKeptOrNotBought) {
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::vector<char> told = KillWhilePlaying(seed, [this](int fd) { BuyBoxesUntilKilled(fd); });
+        // Every state the purchases and taps that returned went through, and those the one
+        // under way when the kill came may have left.
+        std::set<BoxState> whole;
+        BoxState s{kStartCoins, 0, 0, 0};
+        whole.insert(s);
+        for (char step : told) {
+            if (step == 'b') {
+                s = With(s, {-500, 0, 0}, 1);
+            } else {
+                ASSERT_TRUE(step >= 0 && step < 4) << "a tap showed no reward";
+                s = With(s, kBoxRewards[int(step)], -1);
+            }
+            whole.insert(s);
+        }
+        if (told.size() % 2 == 0) {
+            whole.insert(With(s, {-500, 0, 0}, 1));
+        } else {
+            for (const Stock& reward : kBoxRewards) whole.insert(With(s, reward, -1));
+        }
+
+        StoreOpenResult reopened = Store::Open(storePath().string());
+        const Store& disk = *reopened.store;
+        const BoxState found{disk.GetInt("coin", -1), disk.GetInt("van"), disk.GetInt("key"),
+                             disk.GetInt("boxpending")};
+        EXPECT_TRUE(whole.count(found)) << std::get<0>(found) << " coins, " << std::get<1>(found) << " boards, "
+                                        << std::get<2>(found) << " keys, " << std::get<3>(found)
+                                        << " boxes unopened after " << told.size() << " steps";
     }
 }
 
