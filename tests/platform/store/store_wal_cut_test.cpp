@@ -46,8 +46,10 @@ Rows SqliteReads(const std::string& path) {
 
 Rows StoreHolds(const Store& store) {
     Rows rows;
-    for (const std::string& key : store.Keys())
-        rows[key] = Shown(store.IsString(key), store.IsString(key) ? store.GetString(key) : std::to_string(store.GetInt(key)));
+    for (const std::string& key : store.Keys()) {
+        const bool isText = store.IsString(key);
+        rows[key] = Shown(isText, isText ? store.GetString(key) : std::to_string(store.GetInt(key)));
+    }
     return rows;
 }
 
