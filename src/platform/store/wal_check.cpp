@@ -92,6 +92,13 @@ std::string WalProblem(std::string_view wal, std::string_view shm, const MainFac
     bool lostCommit = false;  // a transaction SQLite would throw away
     bool anyCommit = false;
     bool foreign = false;
+    // Every save syncs the log before it returns, so a cut can tear only the frames of the
+    // save it interrupted, and the disk may have kept any of them, its commit too, whole.
+    // Those frames were never acknowledged. They are the last frames of the log unless one
+    // of them commits and a frame of a later save follows: that save began after the torn
+    // one was on disk.
+    bool torn = false;
+    bool tornSaveEnded = false;
     for (size_t at = kWalHeader; at + frameSize <= wal.size(); at += frameSize) {
         const std::string_view head = wal.substr(at, kFrameHeader);
         const std::string_view page = wal.substr(at + kFrameHeader, pageSize);
@@ -102,6 +109,15 @@ std::string WalProblem(std::string_view wal, std::string_view shm, const MainFac
         const Sum stored{Get32(head, 16), Get32(head, 20)};
         const Sum got = Checksum(Checksum(running, head.substr(0, 8), bigEndian), page, bigEndian);
         if (saltBits == 0 && got == stored && pageNumber != 0) {
+            if (torn) {
+                if (tornSaveEnded) {
+                    lostCommit = true;
+                    break;
+                }
+                tornSaveEnded = commits;
+                running = stored;
+                continue;
+            }
             if (pageNumber == 1 && main.fileId != 0) {
                 const uint32_t id = Get32(page, kFileIdOffset);
                 foreign = foreign || (id != 0 && id != main.fileId);
@@ -110,16 +126,26 @@ std::string WalProblem(std::string_view wal, std::string_view shm, const MainFac
             running = stored;
             continue;
         }
-        // A frame written whole and damaged since, or the frame a write that never returned
-        // left half done. Only the first may carry a commit: a kill cannot cut one write in
-        // two, but it can stop between a frame's header and its page.
+        if (torn) {
+            // Another frame of the interrupted save, or one past its end.
+            tornSaveEnded = tornSaveEnded || (saltBits == 0 && commits);
+            running = stored;
+            continue;
+        }
+        // A frame written whole and damaged since, or one the cut left half written.
         const bool sumFlipped = BitsApart(got, stored) == 1;
         const bool whole = got == stored || sumFlipped || OneFlipExplains(got, stored, 2 + pageSize / 4);
         if (saltBits == 1 && !whole) break;
-        if (whole && commits) lostCommit = true;
-        pastBreak = true;
-        // The frames after it chained their sums from what its writer stored.
-        running = sumFlipped ? got : stored;
+        if (whole) {
+            if (commits) lostCommit = true;
+            pastBreak = true;
+            // The frames after it chained their sums from what its writer stored.
+            running = sumFlipped ? got : stored;
+            continue;
+        }
+        torn = true;
+        tornSaveEnded = commits;
+        running = stored;
     }
     if (!main.present)
         return anyCommit || lostCommit ? "a -wal with saved changes and no database beside it" : std::string();
