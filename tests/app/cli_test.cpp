@@ -10,10 +10,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game_support/dump_reading.h"
+#include "platform/store.h"
 
 namespace {
 
@@ -182,6 +185,39 @@ TEST_F(Cli, AFileSizeLimitStopsSavesButNotTheGame) {
     ASSERT_NE(coin, std::string::npos) << after.out;
     const int saved = std::atoi(after.out.c_str() + coin + 7);
     EXPECT_TRUE(saved % 1000 == 0 && saved >= 1000 && saved <= 40000) << saved;
+}
+
+// A second copy of the game on a save another holds plays from what is saved, says once that
+// the save is in use, and writes nothing: a board bought there was never charged.
+TEST_F(Cli, ASecondCopyOnAHeldSavePlaysWithoutSaving) {
+    ASSERT_EQ(Run("--headless --script '" + Write("a.txt", "frames 1\nstore coin 4000\n").string() + "'").status, 0);
+    const std::string path = (dir_ / "progress.db").string();
+    auto bytes = [&] {
+        std::string all;
+        for (const char* suffix : {"", "-wal"}) {
+            std::ifstream in(path + suffix, std::ios::binary);
+            all += std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) + "|";
+        }
+        return all;
+    };
+    {
+        std::unique_ptr<sb::Store> held = sb::Store::Open(path).store;
+        ASSERT_TRUE(held->IsPersistent());
+        const std::string before = bytes();
+        Outcome second =
+            Run("--headless --script '" + Write("b.txt", "frames 1\nstore coin 3700\nframes 5\ndump\n").string() + "'");
+        EXPECT_EQ(second.status, 0) << second.out;
+        EXPECT_NE(second.out.find("\"coin\":3700"), std::string::npos) << "the run keeps what it holds: " << second.out;
+        const size_t said = second.out.find("in use");
+        ASSERT_NE(said, std::string::npos) << second.out;
+        EXPECT_EQ(second.out.find("in use", said + 1), std::string::npos) << "said more than once: " << second.out;
+        EXPECT_TRUE(bytes() == before) << "the second copy wrote to the save";
+        EXPECT_EQ(held->GetInt("coin"), 4000);
+    }
+    Outcome after = Run("--headless --script '" + Write("c.txt", "frames 1\ndump\n").string() + "'");
+    ASSERT_EQ(after.status, 0) << after.out;
+    EXPECT_NE(after.out.find("\"coin\":4000"), std::string::npos) << after.out;
+    EXPECT_EQ(after.out.find("in use"), std::string::npos) << after.out;
 }
 
 TEST_F(Cli, AFolderAsScriptIsAnError) {

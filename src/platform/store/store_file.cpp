@@ -102,10 +102,6 @@ int LoadRows(sqlite3* db, std::vector<DiskRow>& rows, std::string& problem) {
 
 // Opens the file as it is and decides whether it is good, damaged or unusable here.
 Attempt TryOpen(const std::string& path, const StoreOptions& options) {
-    std::error_code ec;
-    fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        return Fail(Verdict::Unwritable, "the path is not a regular file");
     if (std::string problem = HeaderProblem(path); !problem.empty())
         return Fail(Verdict::Damaged, problem);
     if (std::string problem = CompanionProblem(path); !problem.empty())
@@ -212,15 +208,17 @@ std::string UriEscape(const std::string& path) {
 }
 
 // When the file cannot be written it may still be readable, so the player keeps seeing
-// their progress. Anything doubtful gives nothing.
-std::vector<DiskRow> ReadWhatWeCan(const std::string& path) {
+// their progress. Anything doubtful gives nothing. While another store has the file, its
+// log holds the latest saves, so the read goes through SQLite's own locks to see them.
+std::vector<DiskRow> ReadWhatWeCan(const std::string& path, bool heldElsewhere = false) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec) || !HeaderProblem(path).empty()) return {};
-    std::string uri = "file:" + UriEscape(path) + "?mode=ro&immutable=1";
+    std::string uri = "file:" + UriEscape(path) + (heldElsewhere ? "?mode=ro" : "?mode=ro&immutable=1");
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     DbHandle db(raw);
     if (rc != SQLITE_OK) return {};
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     {
         Statement check(raw, "PRAGMA quick_check(1)");
         if (check.Step() != SQLITE_ROW || check.ColumnText(0) != "ok") return {};
@@ -233,7 +231,7 @@ std::vector<DiskRow> ReadWhatWeCan(const std::string& path) {
 
 }  // namespace
 
-Connection Connect(const std::string& path, const StoreOptions& options) {
+Connection Connect(const std::string& path, const StoreOptions& options, SaveLock& lock) {
     Connection c;
     auto unwritable = [&](const std::string& reason) {
         c.outcome = ConnectOutcome::Unwritable;
@@ -253,6 +251,23 @@ Connection Connect(const std::string& path, const StoreOptions& options) {
             unwritable("cannot create folder " + parent.string() + ": " + ec.message());
             return c;
         }
+    }
+
+    std::error_code ec;
+    if (const fs::file_status status = fs::status(path, ec); fs::exists(status) && !fs::is_regular_file(status)) {
+        unwritable("the path is not a regular file");
+        return c;
+    }
+    std::string lockError;
+    switch (lock.Take(path, lockError)) {
+        case LockResult::Held: break;
+        case LockResult::Failed: unwritable(lockError); return c;
+        case LockResult::InUse:
+            c.outcome = ConnectOutcome::InUse;
+            c.message = "progress file " + path +
+                        " is in use by another copy of the game; playing on without saving";
+            c.rows = ReadWhatWeCan(path, true);
+            return c;
     }
 
     // A move aside that a kill cut short is finished before anything looks at the files.
