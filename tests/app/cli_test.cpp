@@ -166,11 +166,13 @@ TEST_F(Cli, StoreWritesSavedKeysAsTheGameWould) {
 TEST_F(Cli, AFileSizeLimitStopsSavesButNotTheGame) {
     Outcome before = Run("--headless --script '" + Write("a.txt", "frames 1\nstore key 9\n").string() + "'");
     ASSERT_EQ(before.status, 0) << before.out;
-    // Room for the file and its index, and a few saves of log; then every save is refused.
+    // Room for the file and its index (32 KiB), not for the log of the saves between two
+    // copies of it into the file: saves are refused whenever the log reaches the limit. In
+    // bytes, since the shell's ulimit -f counts 512- or 1024-byte blocks, by shell.
     std::string script = "frames 1\n";
     for (int coin = 1; coin <= 40; ++coin) script += "store coin " + std::to_string(coin * 1000) + "\n";
     script += "frames 120\ndump\n";
-    Outcome limited = Run("--headless --script '" + Write("b.txt", script).string() + "'", "ulimit -f 160; ");
+    Outcome limited = Run("--headless --script '" + Write("b.txt", script).string() + "'", "prlimit --fsize=49152 ");
     ASSERT_EQ(limited.status, 0) << limited.out;
     EXPECT_NE(limited.out.find("\"coin\":40000"), std::string::npos) << "the run lost what it holds: " << limited.out;
     const size_t said = limited.out.find("file size limit");

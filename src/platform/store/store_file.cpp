@@ -176,6 +176,11 @@ Attempt TryOpen(const std::string& path, const StoreOptions& options) {
         rc = wal.Step();
         if (rc != SQLITE_ROW) return Fail(Classify(rc), DescribeWriteError(raw, rc, "cannot switch to WAL", path));
     }
+    // Progress is a few pages, so the log is copied into the file every few saves instead of
+    // at SQLite's 1000 pages (4 MB): under a file-size limit (ulimit -f) of a few hundred KiB
+    // the log would reach it long before the file does. Once copied, the log is cut back too.
+    Exec(raw, "PRAGMA wal_autocheckpoint=16");
+    Exec(raw, "PRAGMA journal_size_limit=65536");
     // SQLite opens the log at the next read; doing it now finds a folder that refuses it here.
     rc = Exec(raw, "SELECT count(*) FROM sqlite_master");
     if (rc != SQLITE_OK) return Fail(Classify(rc), DescribeWriteError(raw, rc, "cannot open the log", path));
