@@ -214,17 +214,23 @@ private:
     }
 
     // Opens the progress file a second time, as another start of the game would, and reads
-    // it: it must open as it is, and agree with the game's own store on every saved key.
+    // it: it must open as it is (in use, while the game holds it), and agree with the game's
+    // own store on every saved key.
     void CheckStore() {
         ++report_.storeChecks;
         StoreOpenResult opened = Store::Open(path_);
         const std::string at = " at " + std::to_string(int(played_ + (game_.engine ? Time() : 0))) + " s";
-        if (opened.status != StoreOpenStatus::Opened) {
+        if (opened.status != (game_.store ? StoreOpenStatus::InUse : StoreOpenStatus::Opened)) {
             report_.faults.push_back("the saved progress did not open as it was" + at + ": " + opened.message);
             return;
         }
         Store* live = game_.store.get();
         if (!live || live->HasUnsavedChanges()) return;
+        // A file in use is read, not checked: one that reads as nothing did not open either.
+        if (opened.store->Keys().empty() && !live->Keys().empty()) {
+            report_.faults.push_back("the saved progress did not open as it was" + at + ": it reads as empty");
+            return;
+        }
         for (const std::string& key : live->Keys()) {
             const bool same = live->IsString(key) ? opened.store->GetString(key) == live->GetString(key)
                                                   : opened.store->GetInt(key) == live->GetInt(key);

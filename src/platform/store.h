@@ -17,6 +17,7 @@ enum class StoreOpenStatus {
     Created,           // there was no progress yet; a new file was made
     RecoveredDamaged,  // the file was damaged: it was moved aside and progress starts empty
     Unwritable,        // nothing can be written there; values live in memory only for now
+    InUse,             // another copy of the game has the file: this run reads it and never saves
 };
 
 struct StoreOptions {
@@ -29,10 +30,11 @@ struct StoreOpenResult;
 class Store {
 public:
     // Never fails: when the file cannot be used the store runs from memory and every
-    // Save tries the file again. The file counts together with its -wal and -journal: when
-    // one of them is damaged or belongs elsewhere, the whole set is moved aside. Opening
-    // makes the process ignore SIGXFSZ, so a file-size limit fails a save instead of
-    // ending the game.
+    // Save tries the file again. A store holds its file for as long as it is open; one
+    // opened on a file another store holds, in this process or another, reads it and never
+    // saves. The file counts together with its -wal and -journal: when one of them is
+    // damaged or belongs elsewhere, the whole set is moved aside. Opening makes the process
+    // ignore SIGXFSZ, so a file-size limit fails a save instead of ending the game.
     static StoreOpenResult Open(const std::string& path, const StoreOptions& options = {});
     // A store that never touches disk; Save always succeeds and keeps nothing.
     static std::unique_ptr<Store> InMemory();

@@ -10,10 +10,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game_support/dump_reading.h"
+#include "platform/store.h"
 
 namespace {
 
@@ -163,11 +166,13 @@ TEST_F(Cli, StoreWritesSavedKeysAsTheGameWould) {
 TEST_F(Cli, AFileSizeLimitStopsSavesButNotTheGame) {
     Outcome before = Run("--headless --script '" + Write("a.txt", "frames 1\nstore key 9\n").string() + "'");
     ASSERT_EQ(before.status, 0) << before.out;
-    // Room for the file and its index, and a few saves of log; then every save is refused.
+    // Room for the file and its index (32 KiB), not for the log of the saves between two
+    // copies of it into the file: saves are refused whenever the log reaches the limit. In
+    // bytes, since the shell's ulimit -f counts 512- or 1024-byte blocks, by shell.
     std::string script = "frames 1\n";
     for (int coin = 1; coin <= 40; ++coin) script += "store coin " + std::to_string(coin * 1000) + "\n";
     script += "frames 120\ndump\n";
-    Outcome limited = Run("--headless --script '" + Write("b.txt", script).string() + "'", "ulimit -f 160; ");
+    Outcome limited = Run("--headless --script '" + Write("b.txt", script).string() + "'", "prlimit --fsize=49152 ");
     ASSERT_EQ(limited.status, 0) << limited.out;
     EXPECT_NE(limited.out.find("\"coin\":40000"), std::string::npos) << "the run lost what it holds: " << limited.out;
     const size_t said = limited.out.find("file size limit");
@@ -182,6 +187,39 @@ TEST_F(Cli, AFileSizeLimitStopsSavesButNotTheGame) {
     ASSERT_NE(coin, std::string::npos) << after.out;
     const int saved = std::atoi(after.out.c_str() + coin + 7);
     EXPECT_TRUE(saved % 1000 == 0 && saved >= 1000 && saved <= 40000) << saved;
+}
+
+// A second copy of the game on a save another holds plays from what is saved, says once that
+// the save is in use, and writes nothing: a board bought there was never charged.
+TEST_F(Cli, ASecondCopyOnAHeldSavePlaysWithoutSaving) {
+    ASSERT_EQ(Run("--headless --script '" + Write("a.txt", "frames 1\nstore coin 4000\n").string() + "'").status, 0);
+    const std::string path = (dir_ / "progress.db").string();
+    auto bytes = [&] {
+        std::string all;
+        for (const char* suffix : {"", "-wal"}) {
+            std::ifstream in(path + suffix, std::ios::binary);
+            all += std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) + "|";
+        }
+        return all;
+    };
+    {
+        std::unique_ptr<sb::Store> held = sb::Store::Open(path).store;
+        ASSERT_TRUE(held->IsPersistent());
+        const std::string before = bytes();
+        Outcome second =
+            Run("--headless --script '" + Write("b.txt", "frames 1\nstore coin 3700\nframes 5\ndump\n").string() + "'");
+        EXPECT_EQ(second.status, 0) << second.out;
+        EXPECT_NE(second.out.find("\"coin\":3700"), std::string::npos) << "the run keeps what it holds: " << second.out;
+        const size_t said = second.out.find("in use");
+        ASSERT_NE(said, std::string::npos) << second.out;
+        EXPECT_EQ(second.out.find("in use", said + 1), std::string::npos) << "said more than once: " << second.out;
+        EXPECT_TRUE(bytes() == before) << "the second copy wrote to the save";
+        EXPECT_EQ(held->GetInt("coin"), 4000);
+    }
+    Outcome after = Run("--headless --script '" + Write("c.txt", "frames 1\ndump\n").string() + "'");
+    ASSERT_EQ(after.status, 0) << after.out;
+    EXPECT_NE(after.out.find("\"coin\":4000"), std::string::npos) << after.out;
+    EXPECT_EQ(after.out.find("in use"), std::string::npos) << after.out;
 }
 
 TEST_F(Cli, AFolderAsScriptIsAnError) {

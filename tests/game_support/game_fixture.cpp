@@ -16,18 +16,20 @@ void GameFixture::SetUp() {
     storePath_ = dir_ / "progress.db";
 }
 
-void GameFixture::TearDown() {
+void GameFixture::StopGame() {
     automation_.reset();
     engine_.reset();
     store_.reset();
+}
+
+void GameFixture::TearDown() {
+    StopGame();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }
 
 void GameFixture::StartGame(uint64_t seed) {
-    automation_.reset();
-    engine_.reset();
-    store_.reset();
+    StopGame();
     store_ = OpenStoreOrMemory(storePath_.string());
     services_ = MakeRecordingServices();
     fields_ = std::make_unique<SharedFieldTable>();

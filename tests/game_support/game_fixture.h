@@ -22,6 +22,8 @@ protected:
 
     // Starts (or restarts, keeping the store file) the game with the given seed.
     void StartGame(uint64_t seed = 1234);
+    // Closes the game as a process ending would, so the next start can take the store file.
+    void StopGame();
     void RunSeconds(float seconds);
     void RunFrames(int frames);
     // Whole frames until this much game time has passed, whatever the pace.

@@ -17,6 +17,7 @@ void TrackFixture::TearDown() {
 void TrackFixture::StartTrack(bool firstGame, uint64_t seed) {
     // Shared fields outlive a scene load; every test starts from their first values.
     ResetSharedRunState();
+    StopGame();  // a game still running from an earlier case holds the file
     {
         std::unique_ptr<Store> s = OpenStoreOrMemory(storePath().string());
         if (!firstGame) s->SetInt("hd", 1);

@@ -32,6 +32,7 @@ StoreOpenStatus ToStatus(ConnectOutcome outcome) {
         case ConnectOutcome::Opened: return StoreOpenStatus::Opened;
         case ConnectOutcome::Created: return StoreOpenStatus::Created;
         case ConnectOutcome::RecoveredDamaged: return StoreOpenStatus::RecoveredDamaged;
+        case ConnectOutcome::InUse: return StoreOpenStatus::InUse;
         case ConnectOutcome::Unwritable: break;
     }
     return StoreOpenStatus::Unwritable;
@@ -43,6 +44,11 @@ struct Store::Impl {
     std::string path;
     StoreOptions options;
     bool backedByFile = true;
+    // Declared before the connection, so the file is closed before another store may take it.
+    store_detail::SaveLock lock;
+    // Another store has the file: this one never writes it, not even once that one is gone,
+    // for what it would write was decided from what it read before the other one's saves.
+    bool inUse = false;
     store_detail::DbHandle db;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
     size_t dirtyCount = 0;
@@ -109,16 +115,17 @@ StoreOpenResult Store::Open(const std::string& path, const StoreOptions& options
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     impl->options = options;
-    store_detail::Connection c = store_detail::Connect(path, options);
+    store_detail::Connection c = store_detail::Connect(path, options, impl->lock);
     StoreOpenResult result;
     result.status = ToStatus(c.outcome);
     result.message = c.message;
     result.movedAsidePath = c.movedAsidePath;
     if (!c.message.empty()) LogLine("Store: " + c.message);
-    if (c.outcome == ConnectOutcome::Unwritable) {
+    if (c.outcome == ConnectOutcome::Unwritable || c.outcome == ConnectOutcome::InUse) {
         impl->lastError = c.message;
         impl->failureLogged = true;
     }
+    impl->inUse = c.outcome == ConnectOutcome::InUse;
     impl->Absorb(c);
     result.store.reset(new Store(std::move(impl)));
     return result;
@@ -185,8 +192,9 @@ bool Store::Save() {
         s.MarkSaved();
         return true;
     }
+    if (s.inUse) return false;
     if (!s.db) {
-        store_detail::Connection c = store_detail::Connect(s.path, s.options);
+        store_detail::Connection c = store_detail::Connect(s.path, s.options, s.lock);
         if (!c.db) {
             s.Report(c.message);
             return false;

@@ -102,10 +102,6 @@ int LoadRows(sqlite3* db, std::vector<DiskRow>& rows, std::string& problem) {
 
 // Opens the file as it is and decides whether it is good, damaged or unusable here.
 Attempt TryOpen(const std::string& path, const StoreOptions& options) {
-    std::error_code ec;
-    fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        return Fail(Verdict::Unwritable, "the path is not a regular file");
     if (std::string problem = HeaderProblem(path); !problem.empty())
         return Fail(Verdict::Damaged, problem);
     if (std::string problem = CompanionProblem(path); !problem.empty())
@@ -180,6 +176,11 @@ Attempt TryOpen(const std::string& path, const StoreOptions& options) {
         rc = wal.Step();
         if (rc != SQLITE_ROW) return Fail(Classify(rc), DescribeWriteError(raw, rc, "cannot switch to WAL", path));
     }
+    // Progress is a few pages, so the log is copied into the file every few saves instead of
+    // at SQLite's 1000 pages (4 MB): under a file-size limit (ulimit -f) of a few hundred KiB
+    // the log would reach it long before the file does. Once copied, the log is cut back too.
+    Exec(raw, "PRAGMA wal_autocheckpoint=16");
+    Exec(raw, "PRAGMA journal_size_limit=65536");
     // SQLite opens the log at the next read; doing it now finds a folder that refuses it here.
     rc = Exec(raw, "SELECT count(*) FROM sqlite_master");
     if (rc != SQLITE_OK) return Fail(Classify(rc), DescribeWriteError(raw, rc, "cannot open the log", path));
@@ -212,15 +213,17 @@ std::string UriEscape(const std::string& path) {
 }
 
 // When the file cannot be written it may still be readable, so the player keeps seeing
-// their progress. Anything doubtful gives nothing.
-std::vector<DiskRow> ReadWhatWeCan(const std::string& path) {
+// their progress. Anything doubtful gives nothing. While another store has the file, its
+// log holds the latest saves, so the read goes through SQLite's own locks to see them.
+std::vector<DiskRow> ReadWhatWeCan(const std::string& path, bool heldElsewhere = false) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec) || !HeaderProblem(path).empty()) return {};
-    std::string uri = "file:" + UriEscape(path) + "?mode=ro&immutable=1";
+    std::string uri = "file:" + UriEscape(path) + (heldElsewhere ? "?mode=ro" : "?mode=ro&immutable=1");
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     DbHandle db(raw);
     if (rc != SQLITE_OK) return {};
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     {
         Statement check(raw, "PRAGMA quick_check(1)");
         if (check.Step() != SQLITE_ROW || check.ColumnText(0) != "ok") return {};
@@ -233,7 +236,7 @@ std::vector<DiskRow> ReadWhatWeCan(const std::string& path) {
 
 }  // namespace
 
-Connection Connect(const std::string& path, const StoreOptions& options) {
+Connection Connect(const std::string& path, const StoreOptions& options, SaveLock& lock) {
     Connection c;
     auto unwritable = [&](const std::string& reason) {
         c.outcome = ConnectOutcome::Unwritable;
@@ -253,6 +256,23 @@ Connection Connect(const std::string& path, const StoreOptions& options) {
             unwritable("cannot create folder " + parent.string() + ": " + ec.message());
             return c;
         }
+    }
+
+    std::error_code ec;
+    if (const fs::file_status status = fs::status(path, ec); fs::exists(status) && !fs::is_regular_file(status)) {
+        unwritable("the path is not a regular file");
+        return c;
+    }
+    std::string lockError;
+    switch (lock.Take(path, lockError)) {
+        case LockResult::Held: break;
+        case LockResult::Failed: unwritable(lockError); return c;
+        case LockResult::InUse:
+            c.outcome = ConnectOutcome::InUse;
+            c.message = "progress file " + path +
+                        " is in use by another copy of the game; playing on without saving";
+            c.rows = ReadWhatWeCan(path, true);
+            return c;
     }
 
     // A move aside that a kill cut short is finished before anything looks at the files.

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "platform/store.h"
+#include "platform/store/save_lock.h"
 #include "platform/store/sqlite_handle.h"
 #include "platform/store/stored_value.h"
 
 namespace sb::store_detail {
 
-enum class ConnectOutcome { Opened, Created, RecoveredDamaged, Unwritable };
+enum class ConnectOutcome { Opened, Created, RecoveredDamaged, Unwritable, InUse };
 
 struct Connection {
     DbHandle db;  // a writable connection; null when Unwritable
@@ -20,12 +21,13 @@ struct Connection {
     ConnectOutcome outcome = ConnectOutcome::Unwritable;
     std::string message;         // what went wrong, one line; empty on a plain open
     std::string movedAsidePath;  // set when a damaged file was moved aside
-    // What the file holds. Also filled when Unwritable, if the file could still be read.
+    // What the file holds. Also filled when Unwritable or InUse, if the file could be read.
     std::vector<DiskRow> rows;
 };
 
-// Creates the parent folders, then opens and checks the file at `path`.
-Connection Connect(const std::string& path, const StoreOptions& options);
+// Creates the parent folders, takes `lock` unless it is held already, then opens and checks
+// the file at `path`. Nothing is checked, moved or written while another store has the file.
+Connection Connect(const std::string& path, const StoreOptions& options, SaveLock& lock);
 
 struct PendingChange {
     std::string_view key;

@@ -210,7 +210,7 @@ TEST(StoreDamaged, EmptyFileIsAFreshStartNotDamage) {
     StoreOpenResult opened = Store::Open(path);
     EXPECT_EQ(opened.status, StoreOpenStatus::Created);
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"progress.db", "progress.db-shm", "progress.db-wal"}));
+    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"progress.db", "progress.db-shm", "progress.db-wal", "progress.db.lock"}));
     opened.store->SetInt("coins", 1);
     EXPECT_TRUE(opened.store->Save());
 }

@@ -57,7 +57,7 @@ TEST(StoreMoveAsideKill, KillBetweenRenamesIsFinishedAtTheNextOpen) {
         }
         for (const auto& [suffix, bytes] : planted)
             EXPECT_TRUE(ReadBytes(aside + suffix) == bytes) << "\"" << suffix << "\" was not kept whole";
-        std::vector<std::string> expected = {"progress.db", "progress.db-shm", "progress.db-wal"};
+        std::vector<std::string> expected = {"progress.db", "progress.db-shm", "progress.db-wal", "progress.db.lock"};
         for (const auto& [suffix, bytes] : planted) expected.push_back(fs::path(aside).filename().string() + suffix);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(FolderListing(dir.path()), expected);

@@ -102,5 +102,67 @@ TEST(StoreSizeLimit, SavesFailAndTheRunGoesOnKeepingEarlierProgress) {
         EXPECT_EQ(store.GetString("replay/" + std::to_string(i)).size(), 3000u) << "save " << i;
 }
 
+// Runs in the child: a player's progress saved 400 times in a row under the limit, as the
+// game saves after every purchase and run; writes the number of saves that returned true.
+[[noreturn]] void ManySmallSavesUnderLimit(const std::string& path, rlim_t limit, int fd) {
+    rlimit r{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(3);
+    std::string text;
+    {
+        auto store = Store::Open(path).store;
+        int landed = 0;
+        std::string firstError;
+        for (int i = 1; i <= 400; ++i) {
+            store->SetInt("coin", 1000 + 25 * i);
+            store->SetInt("coinmuving", 40 * i);
+            store->SetString("nowcharacter", i % 2 ? "nvgirl" : "nvgau");
+            if (store->Save()) ++landed;
+            else if (firstError.empty()) firstError = store->LastError();
+        }
+        text = std::to_string(landed) + " " + firstError;
+    }
+    _exit(write(fd, text.data(), text.size()) == ssize_t(text.size()) ? 0 : 2);
+}
+
+TEST(StoreSizeLimit, FourHundredSmallSavesAllLandUnder256KiB) {
+    TempDir dir;
+    const std::string path = dir.File("progress.db");
+    {
+        auto store = Store::Open(path).store;
+        for (const char* key : {"key", "van", "fly", "itemfly", "giay", "magnet", "x2", "vantron", "vancamap"})
+            store->SetInt(key, 0);
+        store->SetString("selectedvan", "vanchinh");
+        ASSERT_TRUE(store->Save());
+    }
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        ManySmallSavesUnderLimit(path, 256 * 1024, fds[1]);
+    }
+    close(fds[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not finish: " << status;
+    EXPECT_EQ(text.substr(0, text.find(' ')), "400") << "saves that landed, and the first failure: " << text;
+
+    LogCapture log;
+    StoreOpenResult reopened = Store::Open(path);
+    EXPECT_EQ(reopened.status, StoreOpenStatus::Opened);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    const Store& store = *reopened.store;
+    EXPECT_EQ(store.GetInt("coin"), 11000);
+    EXPECT_EQ(store.GetInt("coinmuving"), 16000);
+    EXPECT_EQ(store.GetString("nowcharacter"), "nvgau");
+    EXPECT_EQ(store.GetString("selectedvan"), "vanchinh");
+    EXPECT_EQ(store.Keys().size(), 13u);
+}
+
 }  // namespace
 }  // namespace sb::store_test
