@@ -226,7 +226,8 @@ class Test:
         seen = again["render"] if again else {}
         self.check("PLAY AGAIN draws the world and the runner as the first run did",
                    again is not None and seen.get("runnerOnScreen") is True
-                   and seen.get("meshesDrawn", 0) > 0.7 * first_run["meshesDrawn"],
+                   # The track ahead differs from run to run; a world not drawn is a tenth of it.
+                   and seen.get("meshesDrawn", 0) > 0.4 * first_run["meshesDrawn"],
                    f"first run {first_run}, again {seen}")
         png = self.b.screenshot_png()
         if shot_path:
