@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kBodyName = "pCylinder17";
 constexpr float kStepWait = 0.0001f;   // in practice one frame
-// The approach and fall-back steps are a 60 Hz frame's: each frame moves by as many as it
-// stands for, so the guard comes up as fast behind a runner drawn at 20 fps.
+// The approach and fall-back steps, and their most, are a 60 Hz frame's: each frame moves by
+// and counts as many as it stands for, so the guard comes up as fast at 20 fps or at 240.
 constexpr float kCloseGap = 2;         // close enough behind the runner
 constexpr float kApproachStep = 0.2f;
 constexpr int kMaxSteps = 100;
@@ -56,21 +56,23 @@ void veldemty::Update() {
 Routine veldemty::intheplay() {
     ShowBody(true);
     Param("play", true);
-    for (int i = 0;;) {
+    for (float steps = 0;;) {
         co_await Wait(kStepWait);
         if (veldfolow::distance <= kCloseGap) co_return;
-        veldfolow::distance -= kApproachStep * engine().time().targetFrames();
-        if (++i >= kMaxSteps) co_return;
+        const float frames = engine().time().targetFrames();
+        veldfolow::distance -= kApproachStep * frames;
+        if ((steps += frames) >= kMaxSteps) co_return;
     }
 }
 
 Routine veldemty::animationrunplay() {
     ShowBody(true);
-    for (int k = 0; k < kMaxSteps;) {
+    for (float steps = 0; steps < kMaxSteps;) {
         co_await Wait(kStepWait);
         if (veldfolow::distance <= kCloseGap) break;
-        veldfolow::distance -= kApproachStep * engine().time().targetFrames();
-        ++k;
+        const float frames = engine().time().targetFrames();
+        veldfolow::distance -= kApproachStep * frames;
+        steps += frames;
     }
     Param("play", true);
     for (int k = 0; k < kFollowSteps; ++k) {
@@ -79,11 +81,12 @@ Routine veldemty::animationrunplay() {
         // Fall back: a later stumble counts as the first again.
         die = 0;
         co_await Wait(kBeforeFallBack);
-        for (int i = 0; i < kMaxSteps;) {
+        for (float steps = 0; steps < kMaxSteps;) {
             co_await Wait(kFallBackWait);
             if (veldfolow::distance >= kAwayGap) break;
-            veldfolow::distance += kFallBackStep * engine().time().targetFrames();
-            ++i;
+            const float frames = engine().time().targetFrames();
+            veldfolow::distance += kFallBackStep * frames;
+            steps += frames;
         }
         if (Playermuving::isplay) ShowBody(false);
     }

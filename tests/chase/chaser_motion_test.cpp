@@ -80,8 +80,8 @@ TEST_F(ChaserMotion, FortyStepsFromTenLeaveTheGapJustAboveTwo) {
     EXPECT_NEAR(gap(), 1.8f, 1e-4f);
 }
 
-// A slow renderer's frames stand for several of 60 Hz: the guard closes in and falls back
-// in the same real time behind a runner drawn at 20 or 30 fps.
+// A slow renderer's frames stand for several of 60 Hz, a fast display's for part of one: the
+// guard closes in and falls back in the same real time at 20, 30 or 240 fps.
 struct FrameRateCase {
     float fps;
 };
@@ -110,7 +110,7 @@ TEST_P(ChaseAtFrameRate, ClosesInAndFallsBackInTheSameTimeAsAt60) {
     EXPECT_NEAR(SecondsUntil([&] { return gap() >= 10; }, 6), 1.4f, 2 * frame + 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chaser, ChaseAtFrameRate, ::testing::Values(FrameRateCase{60}, FrameRateCase{30}, FrameRateCase{20}),
+INSTANTIATE_TEST_SUITE_P(Chaser, ChaseAtFrameRate, ::testing::Values(FrameRateCase{60}, FrameRateCase{30}, FrameRateCase{20}, FrameRateCase{240}),
                          [](const auto& info) { return std::to_string(int(info.param.fps)) + "fps"; });
 
 // ---- chase after a stumble ----------------------------------------------------------------
