@@ -11,7 +11,6 @@
 #include "platform/detail/physics_system.h"
 #include "platform/frame_visibility.h"
 #include "platform/physics_system.h"
-#include "platform/port.h"
 #include "platform/render_system.h"
 #include "platform/detail/render_system.h"
 #include "platform/shared_fields.h"
@@ -131,11 +130,7 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     // What a player would see this frame, culled as a window's renderer culls.
     j.Key("render");
     {
-        RenderFrame frame;
-        BuildRenderFrame(engine, frame);
-        const ScreenSize& screen = engine.screen();
-        const float aspect = screen.height > 0 ? float(screen.width) / float(screen.height) : 1.0f;
-        const FrameVisibility seen = MeasureVisibility(frame, engine.meshes(), aspect);
+        const FrameVisibility seen = MeasureVisibility(engine);
         const GameObject* runner = engine.scene().FindWithTag("Player");
         j.BeginObject();
         j.Key("meshesDrawn").Int(seen.meshesDrawn);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "platform/engine.h"
+#include "platform/port.h"
 #include "platform/view_volume.h"
 
 namespace sb {
@@ -28,6 +30,13 @@ FrameVisibility MeasureVisibility(const RenderFrame& frame, const MeshLibrary& m
     }
     v.drawCalls += int(groups.size());
     return v;
+}
+
+FrameVisibility MeasureVisibility(Engine& engine) {
+    RenderFrame frame;
+    BuildRenderFrame(engine, frame);
+    const ScreenSize& s = engine.screen();
+    return MeasureVisibility(frame, engine.meshes(), s.height > 0 ? float(s.width) / float(s.height) : 1.0f);
 }
 
 }  // namespace sb

@@ -13,7 +13,11 @@ struct FrameVisibility {
                            // translucent apart), one a skinned figure
 };
 
+class Engine;
+
 // Items whose mesh id is not in `meshes` count as neither drawn nor culled.
 FrameVisibility MeasureVisibility(const RenderFrame& frame, const MeshLibrary& meshes, float aspect);
+// The frame the engine would hand a port now, on its screen.
+FrameVisibility MeasureVisibility(Engine& engine);
 
 }  // namespace sb

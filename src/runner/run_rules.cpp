@@ -6,9 +6,18 @@
 
 namespace sb {
 
-int RunScore(float z, float startZ, float timeScale) {
+namespace {
+
+// Points a unit of distance is worth at a time scale: 3 * (timeScale + 0.3)^3.
+float PointsPerUnit(float timeScale) {
     const float k = timeScale + 0.3f;
-    const float score = 3.0f * (z - startZ) * (k * k * k);
+    return 3.0f * (k * k * k);
+}
+
+}  // namespace
+
+int RunScore(float z, float startZ, float timeScale) {
+    const float score = (z - startZ) * PointsPerUnit(timeScale);
     // 2^31 is exact in a float; every float below it fits an int.
     constexpr float kBeyondInt = 2147483648.0f;
     if (std::isnan(score)) return 0;
@@ -18,8 +27,7 @@ int RunScore(float z, float startZ, float timeScale) {
 }
 
 float ScoreStartFor(float z, int score, float timeScale) {
-    const float k = timeScale + 0.3f;
-    return z - (float(score) + 0.5f) / (3.0f * k * k * k);
+    return z - (float(score) + 0.5f) / PointsPerUnit(timeScale);
 }
 
 float NearestLane(float x) {

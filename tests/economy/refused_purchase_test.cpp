@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game_support/case_name.h"
 #include "economy/PriceFlash.h"
 #include "game_support/recording_audio.h"
 #include "platform/ui.h"
@@ -98,13 +99,7 @@ TEST_P(RefusedAt, TheButtonBlinksItsPriceSoundsAndBuysNothing) {
     EXPECT_EQ(Saved(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuyButtons, RefusedAt, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(BuyButtons, RefusedAt, ::testing::ValuesIn(kRefusals), CaseName<RefusalCase>);
 
 TEST_F(RefusedPurchase, TheBlinkRunsInRealTimeWhileTheGameIsFrozen) {
     BootWithCoins(100);

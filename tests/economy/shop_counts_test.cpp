@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game_support/case_name.h"
 #include "shop_fixture.h"
 
 namespace sb {
@@ -71,13 +72,7 @@ const CountCase kPurchases[] = {
     {"a board in the menu's popup", {"btnbuyvan", "clicthebtnbuyvan"}, {"closebuyvan"}, 300},
     {"a character", {"btnopenbuyshop", "nvchinh", "btnbuyshopaction"}, {"btnclosebuyshop"}, 95000},
 };
-INSTANTIATE_TEST_SUITE_P(Purchases, CountsAfterPurchase, ::testing::ValuesIn(kPurchases),
-                         [](const ::testing::TestParamInfo<CountCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Purchases, CountsAfterPurchase, ::testing::ValuesIn(kPurchases), CaseName<CountCase>);
 
 // The box bought in the shop pays its reward into the store while the shop stands under it.
 TEST_F(ShopCounts, AMysteryBoxRewardIsOnTheShopAndTheMenuAtOnce) {

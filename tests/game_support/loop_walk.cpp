@@ -211,12 +211,7 @@ std::string Walk::TextOf(const std::string& name) const {
     return t ? t->text : "";
 }
 
-FrameVisibility Walk::Drawn() const {
-    RenderFrame frame;
-    BuildRenderFrame(engine_, frame);
-    const ScreenSize& s = engine_.screen();
-    return MeasureVisibility(frame, engine_.meshes(), s.height > 0 ? float(s.width) / float(s.height) : 1.0f);
-}
+FrameVisibility Walk::Drawn() const { return MeasureVisibility(engine_); }
 
 bool Walk::RunnerOnScreen() const {
     const GameObject* runner = engine_.scene().FindWithTag("Player");

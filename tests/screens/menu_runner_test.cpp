@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game_support/case_name.h"
 #include "economy/managerdata.h"
 #include "platform/mesh.h"
 #include "platform/render_system.h"
@@ -87,13 +88,7 @@ const StayCase kStays[] = {
     {"a character bought", {"btnopenbuyshop", "nvgau", "btnbuyshopaction"}, {"btnclosebuyshop"}, "nvgau"},
     {"a board chosen", {"btnopenbuyshop", "BTNbuyvan", "vantron", "btnbuyshopaction"}, {"btnclosebuyshop"}, "nvgirl"},
 };
-INSTANTIATE_TEST_SUITE_P(Screens, MenuRunnerStays, ::testing::ValuesIn(kStays),
-                         [](const ::testing::TestParamInfo<StayCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, MenuRunnerStays, ::testing::ValuesIn(kStays), CaseName<StayCase>);
 
 // Bought after a long while on the menu, the new character stands where the old one stood.
 TEST_F(MenuRunner, ANewCharacterStandsWhereTheMenuShowsIt) {

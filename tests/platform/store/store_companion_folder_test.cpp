@@ -35,15 +35,8 @@ TEST(StoreCompanionFolder, FolderInACompanionsPlaceIsMovedAsideWithTheSet) {
         EXPECT_EQ(ReadBytes(aside + suffix + "/inside.txt"), "kept");
         EXPECT_FALSE(fs::is_directory(path + suffix));
 
-        Store& store = *opened.store;
-        EXPECT_TRUE(store.IsPersistent());
-        store.SetInt("coins", 5);
-        EXPECT_TRUE(store.Save()) << store.LastError();
-        opened.store.reset();
-        StoreOpenResult again = Store::Open(path);
-        EXPECT_EQ(again.status, StoreOpenStatus::Opened);
-        EXPECT_EQ(again.store->GetInt("coins"), 5);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(opened.store->IsPersistent());
+        ExpectFreshStoreSavesAndReopens(opened, path, log);
     }
 }
 

@@ -85,15 +85,8 @@ void ExpectSetMovedAside(const std::string& path, const FileSet& planted) {
     EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
     EXPECT_NE(log.lines[0].find(aside), std::string::npos) << log.lines[0];
 
-    Store& store = *opened.store;
-    EXPECT_TRUE(store.Keys().empty());
-    store.SetInt("coins", 5);
-    EXPECT_TRUE(store.Save()) << store.LastError();
-    opened.store.reset();
-    StoreOpenResult again = Store::Open(path);
-    EXPECT_EQ(again.status, StoreOpenStatus::Opened);
-    EXPECT_EQ(again.store->GetInt("coins"), 5);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(opened.store->Keys().empty());
+    ExpectFreshStoreSavesAndReopens(opened, path, log);
 }
 
 TEST(StoreCompanions, DamagedOrForeignCompanionsMoveTheSetAside) {

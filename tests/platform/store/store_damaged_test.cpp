@@ -100,16 +100,9 @@ void ExpectMovedAsideAndFresh(const std::string& path, const std::string& damage
     EXPECT_NE(log.lines[0].find(aside), std::string::npos) << log.lines[0];
     EXPECT_NE(opened.message.find(aside), std::string::npos);
 
-    Store& store = *opened.store;
-    EXPECT_TRUE(store.Keys().empty());
-    EXPECT_TRUE(store.IsPersistent());
-    store.SetInt("coins", 5);
-    EXPECT_TRUE(store.Save()) << store.LastError();
-    opened.store.reset();
-    StoreOpenResult again = Store::Open(path);
-    EXPECT_EQ(again.status, StoreOpenStatus::Opened);
-    EXPECT_EQ(again.store->GetInt("coins"), 5);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(opened.store->Keys().empty());
+    EXPECT_TRUE(opened.store->IsPersistent());
+    ExpectFreshStoreSavesAndReopens(opened, path, log);
 }
 
 TEST(StoreDamaged, DamagedFilesAreMovedAside) {

@@ -13,6 +13,34 @@ namespace {
 
 constexpr int kSaves = 40;
 
+// What a forked child wrote to its pipe, and how it ended.
+struct ChildRun {
+    std::string text;
+    int status = 0;
+};
+
+template <class Work>
+ChildRun RunInChild(Work work) {
+    ChildRun run;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "pipe failed";
+        return run;
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        work(fds[1]);  // ends the child
+    }
+    EXPECT_GE(child, 0) << "fork failed";
+    close(fds[1]);
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.text.append(buffer, size_t(n));
+    close(fds[0]);
+    if (child > 0) waitpid(child, &run.status, 0);
+    return run;
+}
+
 struct ChildReport {
     int lastSaved = -1;  // the last save that returned true
     int failed = 0;
@@ -62,21 +90,9 @@ TEST(StoreSizeLimit, SavesFailAndTheRunGoesOnKeepingEarlierProgress) {
     // Room for the file, its index and a few saves' worth of log.
     const rlim_t limit = rlim_t(fs::file_size(path)) + 32 * 1024 + 16 * 1024;
 
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        SaveUnderLimit(path, limit, fds[1]);
-    }
-    close(fds[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const ChildRun run = RunInChild([&](int fd) { SaveUnderLimit(path, limit, fd); });
+    const std::string& text = run.text;
+    const int status = run.status;
     ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
 
@@ -134,21 +150,9 @@ TEST(StoreSizeLimit, FourHundredSmallSavesAllLandUnder256KiB) {
         store->SetString("selectedvan", "vanchinh");
         ASSERT_TRUE(store->Save());
     }
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        ManySmallSavesUnderLimit(path, 256 * 1024, fds[1]);
-    }
-    close(fds[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const ChildRun run = RunInChild([&](int fd) { ManySmallSavesUnderLimit(path, 256 * 1024, fd); });
+    const std::string& text = run.text;
+    const int status = run.status;
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not finish: " << status;
     EXPECT_EQ(text.substr(0, text.find(' ')), "400") << "saves that landed, and the first failure: " << text;
 

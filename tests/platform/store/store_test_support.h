@@ -57,6 +57,19 @@ private:
     LogSink previous_;
 };
 
+// A store that started afresh (its old set moved aside) saves, and the next open reads that
+// save back without another log line than the one already there.
+inline void ExpectFreshStoreSavesAndReopens(StoreOpenResult& opened, const std::string& path, const LogCapture& log) {
+    Store& store = *opened.store;
+    store.SetInt("coins", 5);
+    EXPECT_TRUE(store.Save()) << store.LastError();
+    opened.store.reset();
+    StoreOpenResult again = Store::Open(path);
+    EXPECT_EQ(again.status, StoreOpenStatus::Opened);
+    EXPECT_EQ(again.store->GetInt("coins"), 5);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
 inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
