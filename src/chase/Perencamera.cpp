@@ -10,6 +10,7 @@
 #include "platform/store.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
+#include "runner/run_rules.h"
 #include "screens/UImanager.h"
 #include "screens/veldmapitro.h"
 
@@ -83,7 +84,7 @@ Routine Perencamera::folowTaget() {
         for (int step = 0; step < 100;) {
             co_await Wait(0.002f);
             for (owed += engine().time().targetFrames(); owed > 0.999f && step < 100; owed -= 1, ++step) {
-                if (Playermuving::speedmuving <= 15) Playermuving::speedmuving += 1;
+                Playermuving::speedmuving = speed::StartRampStep(Playermuving::speedmuving);
                 if (heightDamping2 <= 25) {
                     heightDamping2 += 1;
                     if (heightDamping2 == 20) {
