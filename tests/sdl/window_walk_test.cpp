@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -113,8 +114,10 @@ TEST(WindowWalk, TheLoopAsAPlayerSeesItInAWindow) {
         backend->Render(frame, engine.meshes(), engine.sprites());
         Picture p;
         if (!backend->ReadPixels(p.rgba, p.w, p.h)) return "the frame could not be read back";
-        std::string file = step;
-        for (char& c : file) c = c == ' ' ? '-' : c;
+        std::string file;
+        for (char c : step)
+            if (std::isalnum(static_cast<unsigned char>(c))) file += c;
+            else if (!file.empty() && file.back() != '-') file += '-';
         backend->SaveScreenshot((shots / (file + ".png")).string());
         backend->SwapAndPace();
         return ShowsWorld(step) ? JudgeWorld(p) : "";
@@ -124,7 +127,7 @@ TEST(WindowWalk, TheLoopAsAPlayerSeesItInAWindow) {
                 seconds > 0 ? frames / seconds : 0.0, report.Summary().c_str());
     EXPECT_TRUE(report.ok()) << report.Summary();
     session.reset();
-    fs::remove(store);
+    for (const char* part : {"", "-wal", "-shm", "-journal", ".lock"}) fs::remove(store.string() + part);
 }
 
 }  // namespace
