@@ -218,14 +218,17 @@ private:
     // own store on every saved key.
     void CheckStore() {
         ++report_.storeChecks;
+        // Nothing runs between here and the comparison, so a store with nothing pending or
+        // being written stays as it is on disk while it is read.
+        Store* live = game_.store.get();
+        const bool settled = live && !live->HasUnsavedChanges() && !live->IsSaving();
         StoreOpenResult opened = Store::Open(path_);
         const std::string at = " at " + std::to_string(int(played_ + (game_.engine ? Time() : 0))) + " s";
         if (opened.status != (game_.store ? StoreOpenStatus::InUse : StoreOpenStatus::Opened)) {
             report_.faults.push_back("the saved progress did not open as it was" + at + ": " + opened.message);
             return;
         }
-        Store* live = game_.store.get();
-        if (!live || live->HasUnsavedChanges()) return;
+        if (!settled) return;
         // A file in use is read, not checked: one that reads as nothing did not open either.
         if (opened.store->Keys().empty() && !live->Keys().empty()) {
             report_.faults.push_back("the saved progress did not open as it was" + at + ": it reads as empty");

@@ -85,8 +85,9 @@ bool managerdata::Has(std::string_view key) const {
     return s && s->HasKey(key);
 }
 
+// Off the frame's thread: a purchase or a banked run costs the frame no wait on the disk.
 void managerdata::Save() {
-    if (Store* s = store()) s->Save();
+    if (Store* s = store()) s->SaveInBackground();
 }
 
 void managerdata::SaveUnlessHeld() {

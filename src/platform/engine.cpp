@@ -10,6 +10,7 @@
 #include "platform/physics_system.h"
 #include "platform/render_system.h"
 #include "platform/services.h"
+#include "platform/store.h"
 #include "platform/ui.h"
 
 namespace sb {
@@ -85,6 +86,8 @@ void Engine::Frame(float unscaledSeconds) {
 
     // Web requests complete here, on the main loop, never on a thread of their own.
     if (services_ && services_->web) services_->web->Poll();
+    // So is the outcome of a save written off the frame's thread.
+    if (store_) store_->Poll();
 
     ui_->ProcessPointer();
     scene_->RunStarts();
@@ -135,6 +138,9 @@ void Engine::SetApplicationPaused(bool paused) {
                 if (c->isActiveAndEnabled()) targets.emplace_back(c.get());
     for (auto& r : targets)
         if (Behaviour* b = r.get()) Scene::Guard("OnApplicationPause", *b, [&] { b->OnApplicationPause(paused); });
+    // A phone may end an app in the background without a word, so what it saved is on
+    // disk before the game lets go.
+    if (paused && store_) store_->Save();
 }
 
 bool Engine::PressButton(GameObject& button) { return ui_->Press(button); }

@@ -1,8 +1,9 @@
 #pragma once
 // The player's progress: integer and string values by key, kept in one SQLite file.
 // Reads come from memory, so reading every frame is cheap. Writes stay in memory until
-// Save(), which puts all of them on disk in one transaction; a Save that returned true
-// survives the process being killed right after.
+// a save puts all of them on disk in one transaction. Save() waits for the disk, and one
+// that returned true survives the process being killed right after; SaveInBackground()
+// returns at once and a thread commits the same transaction within a frame or so.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@ public:
     // A store that never touches disk; Save always succeeds and keeps nothing.
     static std::unique_ptr<Store> InMemory();
 
+    // Waits for background saves, and reports one that failed.
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -58,10 +60,22 @@ public:
     // Writes every change since the last successful Save in one transaction. On failure
     // it returns false, LastError() says why, and the changes stay pending for the next Save.
     // Only the first failure of a run goes to the log.
+    // Everything queued by SaveInBackground is written first.
     bool Save();
+    // What the game calls during play: the changes so far are taken as one transaction and
+    // committed off this thread, in order after earlier ones. A kill before the commit
+    // loses the whole transaction, never a part. A failure shows at the next save, which
+    // keeps the changes pending and tries the file again, as Save does.
+    void SaveInBackground();
+    // Looks at background saves that have finished, once a frame: a failure is reported
+    // and its changes are pending again for the next save. Never waits.
+    void Poll();
+    // Changes no save has taken yet. A background save that fails gives its changes back.
     bool HasUnsavedChanges() const;
-    // Called after every Save that wrote changes to the file: a browser copies its save
-    // folder to lasting storage then.
+    // A background save is still being written, or failed and has not been looked at.
+    bool IsSaving() const;
+    // Called, on the game's thread, after saves that wrote changes to the file: a browser
+    // copies its save folder to lasting storage then.
     void SetSavedListener(std::function<void()> listener);
     // False while the file cannot be written (values are kept in memory only).
     bool IsPersistent() const;

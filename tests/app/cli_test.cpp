@@ -168,9 +168,11 @@ TEST_F(Cli, AFileSizeLimitStopsSavesButNotTheGame) {
     ASSERT_EQ(before.status, 0) << before.out;
     // Room for the file and its index (32 KiB), not for the log of the saves between two
     // copies of it into the file: saves are refused whenever the log reaches the limit. In
-    // bytes, since the shell's ulimit -f counts 512- or 1024-byte blocks, by shell.
+    // bytes, since the shell's ulimit -f counts 512- or 1024-byte blocks, by shell. Each
+    // store is its own commit: the game leaving the screen waits for its save.
     std::string script = "frames 1\n";
-    for (int coin = 1; coin <= 40; ++coin) script += "store coin " + std::to_string(coin * 1000) + "\n";
+    for (int coin = 1; coin <= 40; ++coin)
+        script += "store coin " + std::to_string(coin * 1000) + "\nbackground on\nbackground off\n";
     script += "frames 120\ndump\n";
     Outcome limited = Run("--headless --script '" + Write("b.txt", script).string() + "'", "prlimit --fsize=49152 ");
     ASSERT_EQ(limited.status, 0) << limited.out;

@@ -143,11 +143,11 @@ TEST(Soak, PlantedFaultsFailTheSoak) {
              if (e.time().frameCount % 60 == 0) e.scene().CreateObject("litter");
          },
          "the scene grows run over run"},
+        // Again every frame: once, the game's next saves may write every page of so small
+        // a file afresh and mend it before anyone looks.
         {"the progress file is overwritten with rubbish", 1, 3,
-         [done = false](Engine&, double t, const std::string& path) mutable {
-             if (t < 40 || done) return;
-             done = true;
-             std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
+         [](Engine&, double t, const std::string& path) {
+             if (t >= 40) std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
          },
          "the saved progress did not open as it was"},
     };

@@ -1,5 +1,6 @@
 // A purchase is one save: however the process is killed while it buys, the coins on disk
-// and the goods on disk always agree.
+// and the goods on disk always agree. The game commits it off the frame's thread, so a
+// purchase counts as kept once the store has nothing left to write, a frame or two later.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -30,12 +31,18 @@ int UpgradeCost(int levels) {
 
 class PurchaseKill : public ShopFixture {
 protected:
+    // The game plays on while its save is written; returns when the store has it on disk.
+    void PlayUntilSaved() {
+        while (store().HasUnsavedChanges() || store().IsSaving()) RunFrames(1);
+    }
+
     // The child plays the game and buys without end; it says when it is ready and after
     // every purchase that returned.
     [[noreturn]] void BuyUntilKilled(int readyFd) {
         StartGame();
         RunFrames(1);
         managerdata::manager->WriteKey("coin", std::to_string(kStartCoins));
+        PlayUntilSaved();
         char ready = 1;
         if (write(readyFd, &ready, 1) != 1) _exit(2);
         UImanager& shop = *UImanager::uimanager;
@@ -46,6 +53,7 @@ protected:
                 case 2: shop.BuyitemJetpack(); break;
                 default: shop.clicthebtnbuyvan(); break;
             }
+            PlayUntilSaved();
             if (write(readyFd, &ready, 1) != 1) _exit(2);
         }
     }
@@ -59,6 +67,7 @@ protected:
         data.WriteKey("coin", std::to_string(kStartCoins));
         data.WriteKey("key", "0");
         data.WriteKey("van", "0");
+        PlayUntilSaved();
         char said = 1;
         if (write(readyFd, &said, 1) != 1) _exit(2);
         UImanager& shop = *UImanager::uimanager;
@@ -70,6 +79,7 @@ protected:
                 shop.tabtothebox();
                 said = char(RewardIndex(shop.yourrandumitembox->text));
             }
+            PlayUntilSaved();
             if (write(readyFd, &said, 1) != 1) _exit(2);
         }
     }
@@ -127,6 +137,61 @@ TEST_F(PurchaseKill, CoinsAndGoodsOnDiskAlwaysAgree) {
     }
 }
 
+
+// The kill lands while the game plays on right after a purchase returned, before or while
+// its save is written: on disk it is all there or not at all. The child ends itself, since a
+// kill sent from here would come after the commit on a fast disk.
+struct JustBought {
+    const char* name;
+    void (UImanager::*buy)();
+    const char* goods;  // the key the purchase adds one to
+    int price;
+};
+
+TEST_F(PurchaseKill, APurchaseJustBeforeAKillIsWholeOrAbsent) {
+    const std::vector<JustBought> cases = {
+        {"hoverboard", &UImanager::clicthebtnbuyvan, "van", 300},
+        {"head start", &UImanager::ClicBuyHesdstart, "fly", 2000},
+        {"jetpack upgrade", &UImanager::BuyitemJetpack, "itemfly", UpgradePrice(0)},
+        {"mystery box", &UImanager::ClicBuyMysteryBox, "boxpending", 500},
+    };
+    int absent = 0, whole = 0;
+    for (const JustBought& c : cases) {
+        for (uint64_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+            std::filesystem::remove(storePath());
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                StartGame();
+                RunFrames(1);
+                managerdata::manager->WriteKey("coin", std::to_string(kStartCoins));
+                if (!store().Save()) _exit(3);
+                // From at once to a few times a commit's wait on the disk.
+                Random r(seed * 131);
+                const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(r.Range(0, 400));
+                (ui().*c.buy)();
+                while (std::chrono::steady_clock::now() < end) RunFrames(1);
+                kill(getpid(), SIGKILL);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before the kill, status " << status;
+
+            StoreOpenResult reopened = Store::Open(storePath().string());
+            const Store& disk = *reopened.store;
+            const int64_t coins = disk.GetInt("coin", -1), goods = disk.GetInt(c.goods, -1);
+            const bool before = coins == kStartCoins && goods == 0;
+            const bool after = coins == kStartCoins - c.price && goods == 1;
+            EXPECT_TRUE(before || after) << coins << " coins and " << goods << " " << c.goods << " on disk";
+            absent += before;
+            whole += after;
+        }
+    }
+    // Which side of the commit the kills fell on depends on the disk; both are right.
+    RecordProperty("kills_before_the_commit", absent);
+    RecordProperty("kills_after_the_commit", whole);
+}
 
 // Coins, boards, keys and unopened boxes, as on disk.
 using BoxState = std::tuple<int64_t, int64_t, int64_t, int64_t>;

@@ -5,12 +5,15 @@
 #include <unordered_map>
 
 #include "platform/log.h"
+#include "platform/store/save_writer.h"
 #include "platform/store/store_file.h"
 
 namespace sb {
 
+using store_detail::ChangeBatch;
 using store_detail::ConnectOutcome;
 using store_detail::StoredValue;
+using store_detail::WriteOutcome;
 using store_detail::ValueKind;
 
 namespace {
@@ -41,7 +44,9 @@ StoreOpenStatus ToStatus(ConnectOutcome outcome) {
 }  // namespace
 
 struct Store::Impl {
-    std::string path;
+    explicit Impl(std::string p) : path(std::move(p)), writer(path) {}
+
+    const std::string path;
     StoreOptions options;
     bool backedByFile = true;
     // Declared before the connection, so the file is closed before another store may take it.
@@ -49,10 +54,10 @@ struct Store::Impl {
     // Another store has the file: this one never writes it, not even once that one is gone,
     // for what it would write was decided from what it read before the other one's saves.
     bool inUse = false;
-    store_detail::DbHandle db;
+    // Owns the connection once the file is open; declared after the lock for the same reason.
+    store_detail::SaveWriter writer;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
     size_t dirtyCount = 0;
-    uint32_t fileId = 0;
     std::string lastError;
     bool failureLogged = false;  // a run says once that it cannot save, however often it fails
     std::function<void()> onSaved;
@@ -81,8 +86,7 @@ struct Store::Impl {
     // Takes over a connection. What is in memory wins over the file, since the game has
     // already seen it; a file that starts out empty needs everything written again.
     void Absorb(store_detail::Connection& c) {
-        db = std::move(c.db);
-        fileId = c.fileId;
+        writer.Attach(std::move(c.db), c.fileId);
         for (store_detail::DiskRow& row : c.rows)
             entries.try_emplace(std::move(row.key), Entry{std::move(row.value)});
         if (c.outcome == ConnectOutcome::Created || c.outcome == ConnectOutcome::RecoveredDamaged) {
@@ -95,16 +99,73 @@ struct Store::Impl {
         }
     }
 
-    void MarkSaved() {
+    // Copies out every change since the last one taken; from here the writer has them.
+    ChangeBatch TakeChanges() {
+        ChangeBatch batch;
+        batch.reserve(dirtyCount);
+        for (const auto& [key, entry] : entries)
+            if (entry.dirty)
+                batch.push_back({key, entry.present ? std::optional<StoredValue>(entry.value) : std::nullopt});
         std::erase_if(entries, [](const auto& item) { return !item.second.present; });
         for (auto& [key, entry] : entries) entry.dirty = false;
         dirtyCount = 0;
+        return batch;
+    }
+
+    // Changes the writer could not write are pending again, at what memory holds now,
+    // which is never older than what failed.
+    void KeepPending(const ChangeBatch& unwritten) {
+        for (const store_detail::ChangeRow& row : unwritten) {
+            auto it = entries.find(row.key);
+            if (it == entries.end()) {
+                Entry gone;
+                gone.present = false;
+                it = entries.emplace(row.key, std::move(gone)).first;
+            }
+            if (!it->second.dirty) {
+                it->second.dirty = true;
+                ++dirtyCount;
+            }
+        }
+    }
+
+    // What the writer did since last asked. False when a save failed.
+    bool Settle(WriteOutcome outcome) {
+        if (outcome.committed > 0 && onSaved) onSaved();
+        if (outcome.ok) {
+            if (outcome.committed > 0) lastError.clear();
+            return true;
+        }
+        KeepPending(outcome.unwritten);
+        Report("could not save progress to " + path + ": " + outcome.error);
+        return false;
+    }
+
+    // Opens the file again after a failure, or for the first time when it could not be used
+    // at the start.
+    bool Reconnect() {
+        if (writer.connected()) return true;
+        store_detail::Connection c = store_detail::Connect(path, options, lock);
+        if (!c.db) {
+            Report(c.message);
+            return false;
+        }
+        if (!c.message.empty()) LogLine("Store: " + c.message);
+        Absorb(c);
+        return true;
+    }
+
+    // A store kept in memory only: everything counts as saved at once.
+    void MarkSaved() {
+        TakeChanges();
         lastError.clear();
     }
 };
 
 Store::Store(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Store::~Store() = default;
+Store::~Store() {
+    if (impl_->backedByFile && !impl_->inUse) impl_->Settle(impl_->writer.Wait());
+}
 
 StoreOpenResult Store::Open(const std::string& path, const StoreOptions& options) {
 #ifdef SIGXFSZ
@@ -112,8 +173,7 @@ StoreOpenResult Store::Open(const std::string& path, const StoreOptions& options
     // EFBIG and the store reports that it cannot save, as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    auto impl = std::make_unique<Impl>();
-    impl->path = path;
+    auto impl = std::make_unique<Impl>(path);
     impl->options = options;
     store_detail::Connection c = store_detail::Connect(path, options, impl->lock);
     StoreOpenResult result;
@@ -132,7 +192,7 @@ StoreOpenResult Store::Open(const std::string& path, const StoreOptions& options
 }
 
 std::unique_ptr<Store> Store::InMemory() {
-    auto impl = std::make_unique<Impl>();
+    auto impl = std::make_unique<Impl>("");
     impl->backedByFile = false;
     return std::unique_ptr<Store>(new Store(std::move(impl)));
 }
@@ -193,38 +253,44 @@ bool Store::Save() {
         return true;
     }
     if (s.inUse) return false;
-    if (!s.db) {
-        store_detail::Connection c = store_detail::Connect(s.path, s.options, s.lock);
-        if (!c.db) {
-            s.Report(c.message);
-            return false;
-        }
-        if (!c.message.empty()) LogLine("Store: " + c.message);
-        s.Absorb(c);
-    }
-    if (s.dirtyCount > 0) {
-        std::vector<store_detail::PendingChange> changes;
-        changes.reserve(s.dirtyCount);
-        for (const auto& [key, entry] : s.entries)
-            if (entry.dirty) changes.push_back({key, entry.present ? &entry.value : nullptr});
-        std::string error;
-        if (!store_detail::WriteChanges(s.db.get(), s.fileId, changes, s.path, error)) {
-            s.db.reset();  // the next Save opens and checks the file afresh
-            s.Report("could not save progress to " + s.path + ": " + error);
-            return false;
-        }
-        s.MarkSaved();
-        if (s.onSaved) s.onSaved();
-        return true;
-    }
-    s.MarkSaved();
+    if (!s.Settle(s.writer.Wait())) return false;
+    if (!s.Reconnect()) return false;
+    if (!s.Settle(s.writer.WriteNow(s.TakeChanges()))) return false;
+    s.lastError.clear();
     return true;
+}
+
+void Store::SaveInBackground() {
+    Impl& s = *impl_;
+    if (!s.backedByFile) {
+        s.MarkSaved();
+        return;
+    }
+    if (s.inUse) return;
+    if (std::optional<WriteOutcome> done = s.writer.Poll()) {
+        // A save that failed, or a file that could not be opened: opening it again waits on
+        // the disk, so only this way back from a failure takes the frame's time.
+        if (!s.Settle(std::move(*done)) || !s.writer.connected()) {
+            Save();
+            return;
+        }
+    }
+    s.writer.Queue(s.TakeChanges());
+    // Without a writing thread the save is done already.
+    if (std::optional<WriteOutcome> done = s.writer.Poll()) s.Settle(std::move(*done));
+}
+
+void Store::Poll() {
+    Impl& s = *impl_;
+    if (!s.backedByFile || s.inUse) return;
+    if (std::optional<WriteOutcome> done = s.writer.Poll()) s.Settle(std::move(*done));
 }
 
 void Store::SetSavedListener(std::function<void()> listener) { impl_->onSaved = std::move(listener); }
 
 bool Store::HasUnsavedChanges() const { return impl_->dirtyCount > 0; }
-bool Store::IsPersistent() const { return impl_->db != nullptr; }
+bool Store::IsSaving() const { return impl_->writer.pending(); }
+bool Store::IsPersistent() const { return impl_->writer.connected(); }
 const std::string& Store::LastError() const { return impl_->lastError; }
 const std::string& Store::path() const { return impl_->path; }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Getting a usable progress file: checking it, moving a damaged one aside, reading its rows,
-// and writing pending changes in one transaction.
+// Getting a usable progress file: checking it, moving a damaged one aside, reading its rows.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,15 +27,5 @@ struct Connection {
 // Creates the parent folders, takes `lock` unless it is held already, then opens and checks
 // the file at `path`. Nothing is checked, moved or written while another store has the file.
 Connection Connect(const std::string& path, const StoreOptions& options, SaveLock& lock);
-
-struct PendingChange {
-    std::string_view key;
-    const StoredValue* value = nullptr;  // null: delete the key
-};
-
-// Writes all changes in one transaction, or none of them. Returns true on commit;
-// otherwise `error` says why.
-bool WriteChanges(sqlite3* db, uint32_t fileId, const std::vector<PendingChange>& changes, const std::string& path,
-                  std::string& error);
 
 }  // namespace sb::store_detail
