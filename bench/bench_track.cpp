@@ -1,14 +1,19 @@
 // The track during a steady run: one frame of the whole game (generator, 300 coins, 205
-// obstacles, ~2,000 colliders) with the runner carried along at run speed, and the start-up
-// that builds all of it.
+// obstacles, ~2,000 colliders) with the runner carried along at run speed, whole games as a
+// player plays them, and the start-up that builds all of it.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <limits>
+#include <string>
 #include <vector>
 
+#include "app/soak.h"
 #include "bench_game.h"
+#include "platform/engine.h"
 #include "platform/detail/physics_system.h"
 #include "platform/physics_system.h"
 #include "runner/Playermuving.h"
@@ -85,6 +90,90 @@ public:
 private:
     std::vector<double> us_;
 };
+
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// Thread CPU times of frames, in microseconds: what the game cost, however busy the machine.
+struct CpuTimes {
+    std::vector<double> us;
+    double Quantile(double q) const {
+        if (us.empty()) return 0;
+        std::vector<double> sorted = us;
+        const size_t i = std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5));
+        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(i), sorted.end());
+        return sorted[i];
+    }
+    void Report(benchmark::State& state, const std::string& prefix) const {
+        state.counters[prefix + "median_cpu_us"] = Quantile(0.5);
+        state.counters[prefix + "p99_cpu_us"] = Quantile(0.99);
+        state.counters[prefix + "max_cpu_us"] = Quantile(1);
+    }
+};
+
+// Whole games as a player plays them, for the argument's minutes of game time: the seeded
+// soak player who goes for power-ups, so runs see jetpacks, magnets, sneakers, double coins,
+// boards, head starts and bursts, with revives, game overs, the shop, going home (the scene
+// built anew) and quitting. Only the engine's frames are timed, not the player's own
+// bookkeeping; the first frame after a quit starts the whole game and belongs to the loading.
+void BM_RealPlayFrames(benchmark::State& state) {
+    CpuTimes all, live, saves;
+    SoakReport report;
+    long long startFrames = 0;
+    for (auto _ : state) {
+        all = live = saves = {};
+        startFrames = 0;
+        bool saved = false;
+        SoakOptions o;
+        o.minutes = double(state.range(0));
+        o.seed = 7;
+        o.screen = {540, 960};
+        o.goesForPowerUps = true;
+        o.onSaved = [&saved] { saved = true; };
+        o.frameStep = [&](Engine& engine, float seconds) {
+            const bool first = engine.time().frameCount == 0;
+            const bool wasLive = Playermuving::isplay && engine.time().timeScale > 0;
+            saved = false;
+            const double t0 = ThreadCpuMicros();
+            engine.Frame(seconds);
+            const double us = ThreadCpuMicros() - t0;
+            if (first) {
+                ++startFrames;
+                return;
+            }
+            all.us.push_back(us);
+            if (wasLive) live.us.push_back(us);
+            if (saved) saves.us.push_back(us);
+        };
+        report = RunSoak(o);
+    }
+    all.Report(state, "");
+    live.Report(state, "live_");
+    state.counters["frames"] = double(all.us.size());
+    state.counters["live_frames"] = double(live.us.size());
+    state.counters["frames_over_1ms"] = double(std::count_if(all.us.begin(), all.us.end(), [](double t) { return t > 1000; }));
+    state.counters["save_frames"] = double(saves.us.size());
+    state.counters["save_p99_cpu_us"] = saves.Quantile(0.99);
+    state.counters["save_max_cpu_us"] = saves.Quantile(1);
+    state.counters["start_frames"] = double(startFrames);
+    state.counters["runs"] = report.runs;
+    state.counters["revives"] = report.revives;
+    state.counters["game_overs"] = report.deaths;
+    state.counters["bursts"] = report.bursts;
+    state.counters["shop_visits"] = report.shopVisits;
+    state.counters["scene_loads"] = report.sceneLoads;
+    state.counters["restarts"] = report.restarts;
+    static const char* const kPowerUpNames[] = {"jetpacks", "magnets", "sneakers", "double_coins", "boards", "long_jetpacks"};
+    for (int i = 0; i < int(SoakPowerUp::Count); ++i) state.counters[kPowerUpNames[i]] = report.powerUps[i];
+    // The soak's own judgements (a missing reference, the scene growing) are told, not fatal:
+    // the times stand either way.
+    state.counters["soak_faults"] = double(report.faults.size());
+    for (const std::string& fault : report.faults) std::fprintf(stderr, "BM_RealPlayFrames: soak: %s\n", fault.c_str());
+}
+BENCHMARK(BM_RealPlayFrames)->Arg(30)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The argument is the minutes run before measuring: the cost after ten minutes should be the
 // cost after one.

@@ -182,7 +182,9 @@ void Automation::StepFrame(const PointerFrame& pointer) {
     in.signals.paused = away_;
     pauseChanged_ = false;
     ApplyPortInput(engine_, in);
-    engine_.Frame(NextFrameSeconds());
+    const float seconds = NextFrameSeconds();
+    if (frameStep_) frameStep_(engine_, seconds);
+    else engine_.Frame(seconds);
 }
 
 void Automation::Step(bool pressed, bool released, bool held, Vec2 position) {

@@ -7,8 +7,10 @@
 //   key enter|space|escape|up|down|left|right   as the window's keys
 //   background on|off          the app sent away and back, as a port reports it
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -56,7 +58,11 @@ struct FrameClock {
 class Automation {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;  // the default clock's frame
+    // Runs one engine frame of the given seconds; a benchmark wraps it to time the engine alone.
+    using FrameStep = std::function<void(Engine&, float seconds)>;
     Automation(Engine& engine, const SharedFieldTable& fields, FrameClock clock = {});
+
+    void SetFrameStep(FrameStep step) { frameStep_ = std::move(step); }
 
     // Runs every command; returns an error naming the line, or "" on success.
     std::string Run(const std::vector<ScriptCommand>& commands, std::ostream& out);
@@ -82,6 +88,7 @@ private:
     Engine& engine_;
     const SharedFieldTable& fields_;
     FrameClock clock_;
+    FrameStep frameStep_;  // empty: the engine's frame as it is
     uint64_t jitterState_;
     PointerTracker keys_;
     bool pauseChanged_ = false, away_ = false;  // for the next frame

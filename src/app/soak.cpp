@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/dump.h"
 #include "app/json.h"
 #include "app/script.h"
+#include "economy/Slideraxspeed.h"
 #include "economy/managerdata.h"
 #include "platform/detail/ui_system.h"
 #include "platform/engine.h"
@@ -19,8 +21,11 @@
 #include "platform/services.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"
+#include "platform/ui.h"
+#include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "scene/game_scene.h"
+#include "track/track_measures.h"
 #include "screens/UImanager.h"
 
 namespace sb {
@@ -36,6 +41,10 @@ constexpr size_t kFaultLinesKept = 8;
 // Two run starts of one scene may differ by a group of four objects (what the track has laid
 // at that moment), and a first new best makes its confetti once; neither is growth.
 constexpr long kRunStartSpread = 4;
+// The power-up seeker looks this far ahead, and keeps this many boards and head starts.
+constexpr float kSeekAhead = 60;
+constexpr int kStockKept = 3;
+constexpr const char* kPowerUpTags[] = {"bay", "baycao", "iteamgiay", "namcham", "x2coin", "van", "hopqua"};
 
 // Every shown button is a choice, but a player seldom quits and mostly plays again.
 double ButtonWeight(std::string_view name) {
@@ -55,8 +64,10 @@ struct SoakGame {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Automation> automation;
 
-    void Start(const std::string& path, ScreenSize screen, uint64_t seed) {
+    void Start(const std::string& path, const SoakOptions& o, uint64_t seed) {
+        const ScreenSize screen = o.screen;
         store = OpenStoreOrMemory(path);
+        if (o.onSaved) store->SetSavedListener(o.onSaved);
         services = MakeRecordingServices();
         fields = std::make_unique<SharedFieldTable>();
         engine = std::make_unique<Engine>();
@@ -67,6 +78,7 @@ struct SoakGame {
         RegisterGameContent(*engine, *fields);
         engine->LoadScene(kGameSceneName);
         automation = std::make_unique<Automation>(*engine, *fields);
+        if (o.frameStep) automation->SetFrameStep(o.frameStep);
     }
     // As a process ends: components save on the way out, and the next start sees the
     // shared fields as a fresh process would.
@@ -86,7 +98,7 @@ public:
         : options_(o), path_(path), report_(r), rng_(o.seed) {}
 
     void Play() {
-        game_.Start(path_, options_.screen, options_.seed);
+        game_.Start(path_, options_, options_.seed);
         const double limit = options_.minutes * 60;
         // Game time stands still only while paused; a frame budget catches a stuck pace.
         const long long frameBudget = (long long)(limit * 60 * 8) + 60 * 60;
@@ -121,7 +133,9 @@ private:
         const bool live = Playermuving::isplay && game_.engine->time().timeScale > 0;
         static const char* const kDirections[] = {"left", "right", "up", "down"};
         const int roll = Uniform(0, 99);
-        if (live) {
+        if (live && options_.goesForPowerUps && (Dodge() || GoForPowerUp(roll) || roll < 95)) {
+            Frames(Uniform(3, 10));
+        } else if (live) {
             if (roll < 80) a.Swipe(kDirections[Uniform(0, 3)]);
             else if (roll < 85) a.DoubleTap();
             else if (roll < 90) a.Tap(RandomPoint(s));
@@ -134,6 +148,117 @@ private:
             Frames(Uniform(5, 100));
         }
         if (!Playermuving::isplay) BuyKeys();
+    }
+
+    static int LaneOf(float x) {
+        int lane = 0;
+        for (int i = 1; i < 3; ++i)
+            if (std::abs(track::kLaneX[i] - x) < std::abs(track::kLaneX[lane] - x)) lane = i;
+        return lane;
+    }
+
+    static bool IsBarrier(const GameObject& face) {
+        const Transform* root = face.transform().parent();
+        return root && root->gameObject().name.starts_with("thanhchan");
+    }
+
+    // The nearest face ahead that ends a run, in `lane`, at the runner's height (a barrier's
+    // or one no jump or roll passes); null if none.
+    const GameObject* FaceAhead(int lane, Vec3 at, float within, float behind, bool barrier) {
+        const GameObject* nearest = nullptr;
+        float nearestZ = within;
+        for (GameObject* face : game_.engine->scene().FindAllWithTag("die")) {
+            const Vec3 p = face->transform().position();
+            const float ahead = p.z - at.z;
+            if (ahead > behind && ahead < nearestZ && LaneOf(p.x) == lane && p.y > at.y - 1.5f && p.y < at.y + 2.5f &&
+                IsBarrier(*face) == barrier)
+                nearest = face, nearestZ = ahead;
+        }
+        return nearest;
+    }
+
+    // How far the runner may go in `lane` before a face that ends the run: a lane beside it
+    // counts what stands level with the runner too (a car it would hit from the side).
+    float ClearAhead(int lane, Vec3 at, bool beside) {
+        const float within = 40;
+        const GameObject* face = FaceAhead(lane, at, within, beside ? -9 : -1, false);
+        return face ? face->transform().position().z - at.z : within;
+    }
+
+    // A glance ahead as a player's: a face coming in the runner's lane is met by a lane
+    // change to the clearest lane beside it, a barrier by a jump over a low bar or a roll
+    // under a high one.
+    bool Dodge() {
+        if (!Playermuving::player) return false;
+        const Vec3 at = Playermuving::player->transform().position();
+        const int lane = LaneOf(at.x);
+        const float here = ClearAhead(lane, at, false);
+        if (here >= 22) return JumpOrRoll(lane, at);
+        int best = lane;
+        float bestClear = here;
+        for (int side : {-1, 1}) {
+            const int other = lane + side;
+            if (other < 0 || other > 2) continue;
+            if (const float clear = ClearAhead(other, at, true); clear > bestClear + 4) best = other, bestClear = clear;
+        }
+        if (best != lane) {
+            // A right swipe moves toward +x.
+            game_.automation->Swipe(best > lane ? "right" : "left");
+            return true;
+        }
+        return JumpOrRoll(lane, at);
+    }
+
+    bool JumpOrRoll(int lane, Vec3 at) {
+        const GameObject* bar = FaceAhead(lane, at, 9, 1, true);
+        if (!bar) return false;
+        game_.automation->Swipe(bar->transform().position().y < at.y ? "up" : "down");
+        return true;
+    }
+
+    template <size_t N>
+    const GameObject* NearestAhead(const char* const (&tags)[N], Vec3 at) {
+        const GameObject* nearest = nullptr;
+        float nearestZ = kSeekAhead;
+        for (const char* tag : tags)
+            for (GameObject* item : game_.engine->scene().FindAllWithTag(tag)) {
+                const float ahead = item->transform().position().z - at.z;
+                if (ahead > 2 && ahead < nearestZ) nearest = item, nearestZ = ahead;
+            }
+        return nearest;
+    }
+
+    // Takes the head start when offered, presses a full gauge, or steers one lane toward the
+    // nearest power-up ahead, else the nearest coin; false when there is nothing to go for and
+    // the player acts at random.
+    bool GoForPowerUp(int roll) {
+        if (UImanager* flow = UImanager::uimanager.get(); flow && flow->btnitemfly && flow->btnitemfly->isActiveAndEnabled() &&
+                                                          flow->btnitemfly->interactable) {
+            if (game_.engine->ui().Press(flow->btnitemfly->gameObject())) report_.buttonsPressed.insert(flow->btnitemfly->gameObject().name);
+            Frames(1);
+            return true;
+        }
+        Slideraxspeed* gauge = Slideraxspeed::instance.get();
+        if (gauge && gauge->gauge() >= 1 && !Slideraxspeed::IntheuseingItem && gauge->gameObject().activeInHierarchy()) {
+            game_.engine->ui().Press(gauge->gameObject());
+            Frames(1);
+            return true;
+        }
+        if (roll >= 70 || !Playermuving::player) return false;
+        const Vec3 at = Playermuving::player->transform().position();
+        const GameObject* nearest = NearestAhead(kPowerUpTags, at);
+        if (!nearest) {
+            static const char* const kCoin[] = {"coin"};
+            nearest = NearestAhead(kCoin, at);
+        }
+        if (!nearest) return false;
+        const int lane = LaneOf(nearest->transform().position().x), current = LaneOf(at.x);
+        if (lane != current && ClearAhead(lane, at, true) < 25) return false;
+        if (lane > current) game_.automation->Swipe("right");
+        else if (lane < current) game_.automation->Swipe("left");
+        else if (nearest->transform().position().y > at.y + 1.5f) game_.automation->Swipe("up");
+        else return false;
+        return true;
     }
 
     Vec2 RandomPoint(ScreenSize s) {
@@ -153,8 +278,16 @@ private:
 
     void BuyKeys() {
         managerdata* data = managerdata::manager.get();
+        StockBoardsAndHeadStarts();
         if (!data || data->getkey() >= 3 || !game_.store->HasKey("hd")) return;
         data->WriteKey("key", std::to_string(kKeysBought));
+    }
+
+    void StockBoardsAndHeadStarts() {
+        managerdata* data = managerdata::manager.get();
+        if (!data || !options_.goesForPowerUps) return;
+        if (data->getvan() < 1) data->WriteKey("van", std::to_string(kStockKept));
+        if (data->GetFly() < 1) data->WriteKey("fly", std::to_string(kStockKept));
     }
 
     void Frames(int n) {
@@ -195,9 +328,31 @@ private:
         }
         lastDeaths_ = deaths;
         wasLive_ = live;
+        WatchPowerUps();
         if (played_ + Time() >= nextStoreCheck_) {
             CheckStore();
             nextStoreCheck_ = played_ + Time() + kStoreCheckSeconds;
+        }
+    }
+
+    // Each power-up, the burst, the shop and a scene built anew, counted as they start.
+    void WatchPowerUps() {
+        const bool now[] = {Manageritem::baycoin, Manageritem::hutcoin, Manageritem::giay, Manageritem::x2coin,
+                            Manageritem::van, Manageritem::baylongcoin};
+        for (int i = 0; i < int(SoakPowerUp::Count); ++i) {
+            if (now[i] && !powerUpWas_[i]) ++report_.powerUps[i];
+            powerUpWas_[i] = now[i];
+        }
+        if (Slideraxspeed::IntheuseingItem && !burstWas_) ++report_.bursts;
+        burstWas_ = Slideraxspeed::IntheuseingItem;
+        const UImanager* flow = UImanager::uimanager.get();
+        const bool shop = flow && flow->shoppanel && flow->shoppanel->activeInHierarchy();
+        if (shop && !shopWas_) ++report_.shopVisits;
+        shopWas_ = shop;
+        const uint64_t scene = flow ? (uint64_t(flow->handleIndex()) << 32 | flow->handleGeneration()) : 0;
+        if (scene != 0 && scene != watchedScene_) {
+            if (watchedScene_ != 0) ++report_.sceneLoads;
+            watchedScene_ = scene;
         }
     }
 
@@ -207,9 +362,10 @@ private:
         framesBefore_ += (long long)game_.engine->time().frameCount;
         game_.Stop();
         CheckStore();
-        game_.Start(path_, options_.screen, options_.seed + uint64_t(report_.restarts));
+        game_.Start(path_, options_, options_.seed + uint64_t(report_.restarts));
         wasLive_ = false;
         lastDeaths_ = 0;
+        watchedScene_ = 0;
         nextStoreCheck_ = 0;
     }
 
@@ -255,6 +411,9 @@ private:
     bool wasLive_ = false;
     int lastDeaths_ = 0;
     uint64_t lastRunScene_ = 0;
+    uint64_t watchedScene_ = 0;
+    bool powerUpWas_[int(SoakPowerUp::Count)] = {};
+    bool burstWas_ = false, shopWas_ = false;
     size_t lastRunObjects_ = 0;
 };
 
@@ -329,6 +488,9 @@ std::string SoakReportJson(const SoakReport& r) {
     j.Key("revives").Int(r.revives);
     j.Key("restarts").Int(r.restarts);
     j.Key("storeChecks").Int(r.storeChecks);
+    j.Key("bursts").Int(r.bursts);
+    j.Key("sceneLoads").Int(r.sceneLoads);
+    j.Key("shopVisits").Int(r.shopVisits);
     j.Key("peakObjects").Int((long long)r.peakObjects);
     j.Key("runStartObjects").BeginObject();
     if (!r.runStartObjects.empty()) {

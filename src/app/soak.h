@@ -23,7 +23,17 @@ struct SoakOptions {
     ScreenSize screen;
     // Called after every frame with the game time played so far; tests plant faults with it.
     std::function<void(Engine&, double)> afterFrame;
+    // Runs each engine frame in place of Engine::Frame (empty: the frame as it is).
+    std::function<void(Engine&, float seconds)> frameStep;
+    // Called whenever the store has put changes on disk.
+    std::function<void()> onSaved;
+    // A player who goes for what the track offers: steers to the lane of the next power-up,
+    // presses the gauge when it is full, and keeps boards and head starts in stock.
+    bool goesForPowerUps = false;
 };
+
+// What a run can give the runner, in the order SoakReport::powerUps counts them.
+enum class SoakPowerUp { Jetpack, Magnet, Sneakers, DoubleCoins, Hoverboard, LongJetpack, Count };
 
 struct SoakReport {
     double gameSeconds = 0, wallSeconds = 0;
@@ -33,6 +43,10 @@ struct SoakReport {
     int revives = 0;
     int restarts = 0;    // the player quit and started the game again
     int storeChecks = 0;
+    int bursts = 0;        // speed bursts of the gauge
+    int sceneLoads = 0;    // the scene built anew without a restart (going home)
+    int shopVisits = 0;
+    int powerUps[int(SoakPowerUp::Count)] = {};  // each one's starts
     size_t peakObjects = 0;
     std::vector<size_t> runStartObjects;  // the scene's objects as each run went live
     // Objects gained from one run's start to the next's in the same scene (play again),

@@ -169,6 +169,37 @@ TEST(Soak, PlantedFaultsFailTheSoak) {
     }
 }
 
+// The player who goes for what the track offers meets every kind of power-up and burst
+// that the benchmark of whole games times, and every engine frame goes through its step.
+TEST(Soak, APlayerWhoGoesForPowerUpsTakesThemAndTheFramesGoThroughItsStep) {
+    SoakOptions o;
+    o.minutes = 6;
+    o.seed = 7;
+    o.goesForPowerUps = true;
+    long long stepped = 0;
+    int saves = 0;
+    o.frameStep = [&stepped](Engine& e, float seconds) {
+        ++stepped;
+        e.Frame(seconds);
+    };
+    o.onSaved = [&saves] { ++saves; };
+    const SoakReport r = RunSoak(o);
+    EXPECT_EQ(stepped, r.frames);
+    EXPECT_GE(saves, 1);
+    EXPECT_GE(r.runs, 1);
+    const struct {
+        const char* what;
+        int count;
+    } taken[] = {
+        {"head starts (long jetpacks)", r.powerUps[int(SoakPowerUp::LongJetpack)]},
+        {"boards", r.powerUps[int(SoakPowerUp::Hoverboard)]},
+        {"track pickups", r.powerUps[int(SoakPowerUp::Magnet)] + r.powerUps[int(SoakPowerUp::DoubleCoins)] +
+                              r.powerUps[int(SoakPowerUp::Sneakers)] + r.powerUps[int(SoakPowerUp::Jetpack)]},
+        {"bursts", r.bursts},
+    };
+    for (const auto& t : taken) EXPECT_GE(t.count, 1) << t.what << "\n" << SoakReportJson(r);
+}
+
 TEST(Soak, TheSameSeedPlaysTheSameSoak) {
     SoakOptions o;
     o.minutes = 1;
