@@ -13,9 +13,10 @@
 
 #include "app/soak.h"
 #include "bench_game.h"
-#include "platform/engine.h"
 #include "platform/detail/physics_system.h"
+#include "platform/engine.h"
 #include "platform/physics_system.h"
+#include "platform/store.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
 #include "world/Makesupway.h"
@@ -120,11 +121,11 @@ struct CpuTimes {
 // built anew) and quitting. Only the engine's frames are timed, not the player's own
 // bookkeeping; the first frame after a quit starts the whole game and belongs to the loading.
 void BM_RealPlayFrames(benchmark::State& state) {
-    CpuTimes all, live, saves;
+    CpuTimes all, live, saves, saveWalls;
     SoakReport report;
     long long startFrames = 0;
     for (auto _ : state) {
-        all = live = saves = {};
+        all = live = saves = saveWalls = {};
         startFrames = 0;
         bool saved = false;
         SoakOptions o;
@@ -136,17 +137,26 @@ void BM_RealPlayFrames(benchmark::State& state) {
         o.frameStep = [&](Engine& engine, float seconds) {
             const bool first = engine.time().frameCount == 0;
             const bool wasLive = Playermuving::isplay && engine.time().timeScale > 0;
+            // A save is the frame that hands it over, or the one that wrote it and waited.
+            const Store* store = engine.store();
+            const bool wasSaving = store && store->IsSaving();
             saved = false;
+            const auto wall0 = std::chrono::steady_clock::now();
             const double t0 = ThreadCpuMicros();
             engine.Frame(seconds);
             const double us = ThreadCpuMicros() - t0;
+            const double wallUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall0).count();
             if (first) {
                 ++startFrames;
                 return;
             }
+            if (!wasSaving && store && store->IsSaving()) saved = true;
             all.us.push_back(us);
             if (wasLive) live.us.push_back(us);
-            if (saved) saves.us.push_back(us);
+            if (saved) {
+                saves.us.push_back(us);
+                saveWalls.us.push_back(wallUs);
+            }
         };
         report = RunSoak(o);
     }
@@ -158,6 +168,9 @@ void BM_RealPlayFrames(benchmark::State& state) {
     state.counters["save_frames"] = double(saves.us.size());
     state.counters["save_p99_cpu_us"] = saves.Quantile(0.99);
     state.counters["save_max_cpu_us"] = saves.Quantile(1);
+    // Wall time too: a commit's wait on the disk is no CPU time, and a player sees it.
+    state.counters["save_p99_wall_us"] = saveWalls.Quantile(0.99);
+    state.counters["save_max_wall_us"] = saveWalls.Quantile(1);
     state.counters["start_frames"] = double(startFrames);
     state.counters["runs"] = report.runs;
     state.counters["revives"] = report.revives;
