@@ -138,5 +138,10 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 bool Engine::PressButton(GameObject& button) { return ui_->Press(button); }
+GameObject* Engine::FindButton(std::string_view name) const { return ui_->FindButton(name); }
+std::vector<std::string> Engine::ActivePanels() const { return ui_->ActivePanels(); }
+std::vector<std::pair<std::string, std::string>> Engine::TextsByObjectName() const { return ui_->TextsByObjectName(); }
+Camera* Engine::mainCamera() const { return rendering_->mainCamera(); }
+bool Engine::ShowsObject(const GameObject& root) const { return rendering_->ShowsObject(root); }
 
 }  // namespace sb

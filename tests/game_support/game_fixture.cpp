@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/detail/ui_system.h"
 #include "platform/ui.h"
 #include "scene/game_scene.h"
 
@@ -61,8 +60,8 @@ std::string GameFixture::RunScript(const std::string& text) {
 }
 
 bool GameFixture::Press(const std::string& button) {
-    GameObject* b = engine_->ui().FindButton(button);
-    if (!b || !engine_->ui().Press(*b)) return false;
+    GameObject* b = engine_->FindButton(button);
+    if (!b || !engine_->PressButton(*b)) return false;
     RunFrames(1);
     return true;
 }
