@@ -17,7 +17,7 @@
 #include "platform/render_frame.h"
 #include "platform/sprite.h"
 #include "platform/gl/render_stats.h"
-#include "platform/sdl/openal_audio.h"
+#include "platform/audio/openal_audio.h"
 
 namespace sb {
 

@@ -11,7 +11,7 @@
 #endif
 
 #include "platform/log.h"
-#include "platform/sdl/openal_audio.h"
+#include "platform/audio/openal_audio.h"
 
 namespace sb {
 
