@@ -10,7 +10,7 @@
 
 #include "bench_game.h"
 #include "platform/detail/physics_system.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
 #include "world/Makesupway.h"

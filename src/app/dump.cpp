@@ -8,7 +8,7 @@
 #include "chase/veldemty.h"
 #include "platform/engine.h"
 #include "platform/frame_visibility.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"

@@ -3,7 +3,7 @@
 #include "chase/Perencamera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"

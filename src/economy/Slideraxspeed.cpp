@@ -7,7 +7,7 @@
 #include "platform/animation.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "platform/scene.h"
 #include "platform/ui.h"

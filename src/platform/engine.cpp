@@ -7,7 +7,7 @@
 #include "platform/detail/routine_runner.h"
 #include "platform/detail/ui_system.h"
 #include "platform/log.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "platform/services.h"
 #include "platform/ui.h"

@@ -10,7 +10,7 @@
 #include "chase/Camerafolow.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "track/track_measures.h"
 #include "scene/track_parts.h"

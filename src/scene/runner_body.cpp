@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "platform/scene.h"
 #include "platform/animation.h"

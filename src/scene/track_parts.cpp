@@ -1,7 +1,7 @@
 #include "scene/track_parts.h"
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 
 namespace sb {

@@ -10,7 +10,7 @@
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "platform/scene.h"
 #include "platform/ui.h"

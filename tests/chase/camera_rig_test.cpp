@@ -10,7 +10,7 @@
 #include "game_support/game_fixture.h"
 #include "game_support/run_state.h"
 #include "platform/animation.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "platform/store.h"
 #include "runner/Manageritem.h"

@@ -4,7 +4,7 @@
 #include "../screens/gameover_fixture.h"
 #include "economy/Slideraxspeed.h"
 #include "platform/animation.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "runner/Manageritem.h"
 

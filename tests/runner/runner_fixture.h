@@ -6,7 +6,7 @@
 #include "game_support/game_fixture.h"
 #include "game_support/run_state.h"
 #include "platform/animation.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/Playermuving.h"
 
 namespace sb {

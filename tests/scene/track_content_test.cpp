@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "scene/track_objects.h"
 #include "scene/track_templates.h"

@@ -5,7 +5,7 @@
 #include "game_support/game_fixture.h"
 #include "game_support/run_state.h"
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/render_system.h"
 #include "runner/Playermuving.h"
 #include "sound_fx/paintcans.h"

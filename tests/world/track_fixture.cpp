@@ -2,7 +2,7 @@
 #include "game_support/run_state.h"
 
 #include "platform/log.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/store.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
