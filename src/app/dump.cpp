@@ -9,7 +9,7 @@
 #include "platform/engine.h"
 #include "platform/frame_visibility.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"
 #include "platform/ui.h"

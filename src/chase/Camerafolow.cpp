@@ -4,7 +4,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "sound_fx/Soundmanager.h"

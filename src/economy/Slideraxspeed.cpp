@@ -8,7 +8,7 @@
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "runner/Manageritem.h"

@@ -8,7 +8,7 @@
 #include "platform/detail/ui_system.h"
 #include "platform/log.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/services.h"
 #include "platform/ui.h"
 

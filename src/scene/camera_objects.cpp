@@ -13,7 +13,7 @@
 #include "chase/veldTagetLockAT.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "runner/Playermuving.h"
 #include "scene/track_parts.h"
 #include "sound_fx/veldEffectswendie.h"

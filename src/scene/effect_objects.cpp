@@ -11,7 +11,7 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "track/track_measures.h"
 #include "scene/track_parts.h"
 #include "sound_fx/paintcans.h"

@@ -3,7 +3,7 @@
 
 #include "platform/engine.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/scene.h"
 #include "platform/animation.h"
 #include "runner/IKanimation.h"

@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 
 namespace sb {
 

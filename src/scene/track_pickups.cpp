@@ -2,7 +2,7 @@
 // that spinning it about its own z turns the model like a turntable.
 #include "platform/engine.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "track/track_measures.h"
 #include "scene/track_meshes.h"
 #include "scene/track_parts.h"

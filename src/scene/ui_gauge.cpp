@@ -11,7 +11,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "runner/Playermuving.h"

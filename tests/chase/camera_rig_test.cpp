@@ -11,7 +11,7 @@
 #include "game_support/run_state.h"
 #include "platform/animation.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/store.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"

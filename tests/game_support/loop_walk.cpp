@@ -13,7 +13,7 @@
 #include "platform/game_object.h"
 #include "platform/pointer_tracker.h"
 #include "platform/port.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/scene.h"
 #include "platform/store.h"
 #include "platform/swipe_stroke.h"

@@ -6,7 +6,7 @@
 #include "game_support/run_state.h"
 #include "platform/engine.h"
 #include "platform/physics_components.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "runner/Playermuving.h"
 #include "sound_fx/paintcans.h"
 #include "sound_fx/veldEffectswendie.h"
