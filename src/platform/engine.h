@@ -23,7 +23,7 @@
 
 #include "platform/audio_output.h"
 #include "platform/game_time.h"
-#include "platform/input.h"
+#include "platform/frame_input.h"
 #include "platform/mesh.h"
 #include "platform/random.h"
 #include "platform/scene.h"
