@@ -61,12 +61,6 @@ MeshData MakeLensBurstMesh() {
     return b.Take();
 }
 
-void AddOnce(Engine& engine, const char* name, MeshData mesh) {
-    if (engine.meshes().Find(name) != kNoMesh) return;
-    mesh.name = name;
-    engine.meshes().Add(std::move(mesh));
-}
-
 // A run made live by anything but the play button (automation, tests) never plays the
 // rig's start move; it still gets the rig following, locked behind the runner, without the
 // run-start changes to speed and time scale.
@@ -135,8 +129,8 @@ GameObject& LensBurst(Scene& scene) {
 }  // namespace
 
 void RegisterCameraAssets(Engine& engine) {
-    AddOnce(engine, kSpeedLinesMesh, MakeSpeedLinesMesh());
-    AddOnce(engine, kLensBurstMesh, MakeLensBurstMesh());
+    engine.meshes().AddOnce(kSpeedLinesMesh, MakeSpeedLinesMesh());
+    engine.meshes().AddOnce(kLensBurstMesh, MakeLensBurstMesh());
 }
 
 CameraObjects BuildCameraObjects(Scene& scene) {

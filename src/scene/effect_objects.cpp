@@ -80,12 +80,6 @@ MeshData MakePaintCartMesh() {
     return b.Take();
 }
 
-void AddOnce(Engine& engine, const char* name, MeshData mesh) {
-    if (engine.meshes().Find(name) != kNoMesh) return;
-    mesh.name = name;
-    engine.meshes().Add(std::move(mesh));
-}
-
 // The shadow lies where its object is; it shrinks and fades as the runner rises above it.
 class BlobShadowLook : public Behaviour {
 public:
@@ -153,9 +147,9 @@ void BuildPaintCorner(GameObject& chunk) {
 }  // namespace
 
 void RegisterEffectAssets(Engine& engine) {
-    AddOnce(engine, kSprayCansMesh, MakeSprayCansMesh());
-    AddOnce(engine, kSprayMistMesh, MakeSprayMistMesh());
-    AddOnce(engine, kPaintCartMesh, MakePaintCartMesh());
+    engine.meshes().AddOnce(kSprayCansMesh, MakeSprayCansMesh());
+    engine.meshes().AddOnce(kSprayMistMesh, MakeSprayMistMesh());
+    engine.meshes().AddOnce(kPaintCartMesh, MakePaintCartMesh());
 }
 
 void BuildEffectObjects(Scene& scene) {
