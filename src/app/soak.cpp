@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"

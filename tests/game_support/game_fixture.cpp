@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/recording_services.h"
 #include "platform/ui.h"
 #include "scene/game_scene.h"
 
