@@ -7,8 +7,8 @@
 
 #include "chase/Camerafolow.h"
 #include "chase/Perencamera.h"
-#include "game_support/game_fixture.h"
-#include "game_support/run_state.h"
+#include "support/game_fixture.h"
+#include "support/run_state.h"
 #include "platform/animation.h"
 #include "platform/physics_components.h"
 #include "platform/render_components.h"

@@ -2,7 +2,7 @@
 // is the tutorial, ends, declines the revive and plays again; a rich player revives twice.
 #include <gtest/gtest.h>
 
-#include "game_support/dump_reading.h"
+#include "support/dump_reading.h"
 #include "gameover_fixture.h"
 #include "world/Makesupway.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game_support/case_name.h"
+#include "support/case_name.h"
 #include "economy/managerdata.h"
 #include "platform/mesh.h"
 #include "platform/render_components.h"

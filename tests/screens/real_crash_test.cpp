@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game_support/dump_reading.h"
+#include "support/dump_reading.h"
 #include "gameover_fixture.h"
 #include "platform/scene.h"
 #include "runner/run_rules.h"

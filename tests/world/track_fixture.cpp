@@ -1,5 +1,5 @@
 #include "world/track_fixture.h"
-#include "game_support/run_state.h"
+#include "support/run_state.h"
 
 #include "platform/log.h"
 #include "platform/physics_components.h"

@@ -1,4 +1,4 @@
-#include "game_support/loop_walk.h"
+#include "support/loop_walk.h"
 
 #include <algorithm>
 #include <cmath>
