@@ -31,6 +31,22 @@ protected:
     void Boot() {
         BootWith([](Store&) {});
     }
+    // A player who has played before, with 20 keys, 500 coins and a best of 100,000, two
+    // seconds into a run that has picked up 25 coins.
+    void StartRichPlayersRun() {
+    ResetSharedRunState();
+    StartGame();
+    store().SetInt("hd", 1);
+    RunScript(R"(
+store key 20
+store coin 500
+store coinmuving 100000
+wait 5.2
+press btnplay
+wait 2
+set UImanager.coin 25
+)");
+    }
     // The play button, and the 1.3 s until the run is live.
     void Play() {
         ASSERT_TRUE(Press("btnplay"));

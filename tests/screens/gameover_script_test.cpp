@@ -80,19 +80,7 @@ dump
 }
 
 TEST_F(GameOverScript, ARichPlayerRevivesTwiceAndBanksTheRunsCoinsOnce) {
-    ResetSharedRunState();
-    // A player who has played before.
-    StartGame();
-    store().SetInt("hd", 1);
-    RunScript(R"(
-store key 20
-store coin 500
-store coinmuving 100000
-wait 5.2
-press btnplay
-wait 2
-set UImanager.coin 25
-)");
+    StartRichPlayersRun();
     Crash(2);  // caught by the chaser
     RunScript(R"(
 wait 0.5

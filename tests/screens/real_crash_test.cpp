@@ -128,18 +128,7 @@ dump
 }
 
 TEST_F(RealCrash, ARichPlayerRevivesTwiceAfterCrashesAndBanksTheRunsCoinsOnce) {
-    ResetSharedRunState();
-    StartGame();
-    store().SetInt("hd", 1);
-    RunScript(R"(
-store key 20
-store coin 500
-store coinmuving 100000
-wait 5.2
-press btnplay
-wait 2
-set UImanager.coin 25
-)");
+    StartRichPlayersRun();
     CrashIntoATrain();
     const std::vector<std::string> first = DumpLines(RunScript(R"(
 wait 0.5
