@@ -31,6 +31,12 @@ protected:
     void Boot() {
         BootWith([](Store&) {});
     }
+    // A fresh game, two seconds into its first run (the tutorial's); what the dump said then.
+    std::string StartFreshGamesFirstRun() {
+        ResetSharedRunState();
+        StartGame();
+        return RunScript("wait 5.2\npress btnplay\nwait 2\ndump\n");
+    }
     // A player who has played before, with 20 keys, 500 coins and a best of 100,000, two
     // seconds into a run that has picked up 25 coins.
     void StartRichPlayersRun() {

@@ -84,14 +84,7 @@ TEST_F(RealCrash, TheAdsAreAskedInOrderOverMenuRunResultsPlayAgainAndHome) {
 }
 
 TEST_F(RealCrash, AFreshGamePlaysTheTutorialCrashesDeclinesSeesResultsAndPlaysAgain) {
-    ResetSharedRunState();
-    StartGame();
-    const std::string first = RunScript(R"(
-wait 5.2
-press btnplay
-wait 2
-dump
-)");
+    const std::string first = StartFreshGamesFirstRun();
     EXPECT_TRUE(Has(PanelsIn(first), "\"UIHowToPlay\"")) << PanelsIn(first);
     EXPECT_TRUE(Has(first, "\"Makesupway.isnewgame\":true"));
 
