@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "platform/audio_output.h"
-#include "platform/game_time.h"
 #include "platform/frame_input.h"
+#include "platform/game_time.h"
 #include "platform/mesh.h"
 #include "platform/random.h"
 #include "platform/scene.h"
