@@ -4,7 +4,7 @@
 
 #include "platform/detail/physics_system.h"
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 
 namespace sb {
 namespace {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"

@@ -15,7 +15,7 @@
 #include "bench_game.h"
 #include "platform/detail/physics_system.h"
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/store.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"

@@ -37,8 +37,8 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 function(sb_add_web_game)
   set(web ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
   add_executable(switchback
-    ${web}/web_main.cpp ${web}/web_backend.cpp ${web}/web_storage.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/openal_audio.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/web_main.cpp ${web}/web_backend.cpp ${web}/web_storage.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/platform/audio/openal_audio.cpp)
   file(GLOB gl_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/gl/*.cpp)
   target_sources(switchback PRIVATE ${gl_src})
   target_include_directories(switchback PRIVATE ${SB_STB_DIR})

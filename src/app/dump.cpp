@@ -6,13 +6,10 @@
 
 #include "app/json.h"
 #include "chase/veldemty.h"
-#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
-#include "platform/detail/physics_system.h"
 #include "platform/frame_visibility.h"
-#include "platform/physics_system.h"
-#include "platform/render_system.h"
-#include "platform/detail/render_system.h"
+#include "platform/physics_components.h"
+#include "platform/render_components.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"
 #include "platform/ui.h"
@@ -117,7 +114,7 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     }
 
     j.Key("camera");
-    if (Camera* cam = engine.rendering().mainCamera()) {
+    if (Camera* cam = engine.mainCamera()) {
         j.BeginObject().Key("position");
         WriteVec(j, cam->transform().position());
         j.Key("fieldOfView").Number(cam->fieldOfView);
@@ -136,7 +133,7 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
         j.Key("meshesDrawn").Int(seen.meshesDrawn);
         j.Key("meshesCulled").Int(seen.meshesCulled);
         j.Key("drawCalls").Int(seen.drawCalls);
-        j.Key("runnerOnScreen").Bool(runner && engine.rendering().ShowsObject(*runner));
+        j.Key("runnerOnScreen").Bool(runner && engine.ShowsObject(*runner));
         j.EndObject();
     }
 
@@ -148,7 +145,7 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     j.EndObject();
 
     j.Key("panels").BeginArray();
-    for (const std::string& p : engine.ui().ActivePanels()) j.String(p);
+    for (const std::string& p : engine.ActivePanels()) j.String(p);
     j.EndArray();
 
     j.Key("buttons");
@@ -158,7 +155,7 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     WriteBars(j, engine);
 
     j.Key("texts").BeginObject();
-    for (const auto& [name, text] : engine.ui().TextsByObjectName()) j.Key(name).String(text);
+    for (const auto& [name, text] : engine.TextsByObjectName()) j.Key(name).String(text);
     j.EndObject();
 
     j.Key("store");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input.h"
+#include "platform/frame_input.h"
 
 namespace sb {
 

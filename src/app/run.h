@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "platform/input.h"
+#include "platform/frame_input.h"
 
 namespace sb {
 

@@ -7,7 +7,6 @@
 
 #include "app/dump.h"
 #include "economy/managerdata.h"
-#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/port.h"
 #include "platform/shared_fields.h"
@@ -264,7 +263,7 @@ std::string Automation::Run(const std::vector<ScriptCommand>& commands, std::ost
             case ScriptCommand::Kind::Wait: RunSeconds(c.seconds); break;
             case ScriptCommand::Kind::Frames: RunFrames(c.frames); break;
             case ScriptCommand::Kind::Press:
-                if (GameObject* b = engine_.ui().FindButton(c.name); !b || !engine_.ui().Press(*b))
+                if (GameObject* b = engine_.FindButton(c.name); !b || !engine_.PressButton(*b))
                     return "line " + std::to_string(c.line) + ": no active, interactable button named '" + c.name + "'";
                 RunFrames(1);
                 break;

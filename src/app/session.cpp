@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/desktop_services.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services.h"

@@ -14,10 +14,10 @@
 #include "app/script.h"
 #include "economy/Slideraxspeed.h"
 #include "economy/managerdata.h"
-#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"
@@ -272,7 +272,7 @@ private:
         for (GameObject* b : buttons) weights.push_back(ButtonWeight(b->name));
         GameObject* b = buttons[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng_)];
         const std::string name = b->name;
-        if (game_.engine->ui().Press(*b)) report_.buttonsPressed.insert(name);
+        if (game_.engine->PressButton(*b)) report_.buttonsPressed.insert(name);
         Frames(1);
     }
 

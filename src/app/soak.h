@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input.h"
+#include "platform/frame_input.h"
 
 namespace sb {
 

@@ -6,7 +6,7 @@
 #include "platform/detail/animation_system.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 

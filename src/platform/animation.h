@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation_clip.h"
+#include "platform/animator_controller.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -25,127 +27,6 @@ class Engine;
 class Animator;
 class AnimationSystem;
 class GameObject;
-
-// ---- Clips ---------------------------------------------------------------------------
-
-enum class TrackKind : uint8_t {
-    LocalPosition,
-    LocalRotation,  // keys in Euler degrees, blended through Slerp
-    LocalScale,
-    Active,         // steps: a key holds until the next one
-    Color,          // MeshRenderer tint, or the colour of an Image, Text or Panel
-};
-
-struct Vec3Key {
-    float time = 0;
-    Vec3 value;
-};
-struct ColorKey {
-    float time = 0;
-    Color value;
-};
-struct FlagKey {
-    float time = 0;
-    bool value = true;
-};
-
-struct AnimationTrack {
-    TrackKind kind = TrackKind::LocalPosition;
-    std::string path;            // Transform::Find path from the animator's object; "" = that object
-    std::vector<Vec3Key> vec3s;  // LocalPosition, LocalRotation, LocalScale; in time order
-    std::vector<ColorKey> colors;
-    std::vector<FlagKey> flags;
-};
-
-// Something a clip calls when its time passes `time`: `call` when set, else the operation
-// the animator has bound under `operation`.
-struct AnimationEvent {
-    float time = 0;
-    std::string operation;
-    std::function<void()> call;
-};
-
-// Poses bones directly instead of from keys: told the state's clip time (seconds since the
-// state began, speed applied) and this frame's step of it.
-using ProceduralPose = std::function<void(Animator&, float stateTime, float dt)>;
-
-struct AnimationClip {
-    std::string name;
-    float length = 0;  // seconds; 0 = the time of the last key or event
-    std::vector<AnimationTrack> tracks;
-    std::vector<AnimationEvent> events;
-    ProceduralPose procedural;
-
-    float Duration() const;
-    // Builders; keys are sorted by time as they come in.
-    AnimationClip& Position(std::string path, std::vector<Vec3Key> keys);
-    AnimationClip& Rotation(std::string path, std::vector<Vec3Key> eulerDegreeKeys);
-    AnimationClip& Scale(std::string path, std::vector<Vec3Key> keys);
-    AnimationClip& Active(std::string path, std::vector<FlagKey> keys);
-    AnimationClip& Tint(std::string path, std::vector<ColorKey> keys);
-    AnimationClip& Event(float time, std::function<void()> call);
-    AnimationClip& Event(float time, std::string operation);
-};
-
-// Values of a track at clip time `t` (clamped to its keys), linear between keys.
-Vec3 SampleVec3(const std::vector<Vec3Key>& keys, float t);
-Quat SampleRotation(const std::vector<Vec3Key>& eulerKeys, float t);
-Color SampleColor(const std::vector<ColorKey>& keys, float t);
-bool SampleFlag(const std::vector<FlagKey>& keys, float t);
-
-// ---- Controllers ---------------------------------------------------------------------
-
-enum class ConditionKind : uint8_t { IsTrue, IsFalse, Equals, Greater, Less };
-
-struct TransitionCondition {
-    ConditionKind kind = ConditionKind::IsTrue;
-    std::string parameter;
-    int value = 0;  // Equals / Greater / Less
-};
-
-// Taken when every condition holds and, with an exit time, once the state's normalized time
-// has reached it. With neither it is taken at once.
-struct AnimatorTransition {
-    std::string from;  // empty with fromAnyState
-    bool fromAnyState = false;
-    std::string to;
-    std::vector<TransitionCondition> conditions;
-    std::optional<float> exitTime;
-    float duration = 0;  // crossfade seconds
-
-    AnimatorTransition& WhenTrue(std::string parameter);
-    AnimatorTransition& WhenFalse(std::string parameter);
-    AnimatorTransition& WhenEquals(std::string parameter, int value);
-    AnimatorTransition& WhenGreater(std::string parameter, int value);
-    AnimatorTransition& WhenLess(std::string parameter, int value);
-    AnimatorTransition& AtExitTime(float normalizedTime);
-    AnimatorTransition& Blend(float seconds);
-};
-
-struct AnimatorState {
-    std::string name;
-    AnimationClip clip;
-    float speed = 1;
-    bool loop = false;
-};
-
-// Plain data, shared by every animator that plays it; the references the Add functions return
-// last until the next Add of the same kind. Transitions are tried each frame in
-// this order: those from any state first (never into the state already playing), then the
-// current state's; the first that holds is taken.
-struct AnimatorController {
-    std::vector<AnimatorState> states;
-    std::vector<AnimatorTransition> transitions;
-    std::string defaultState;  // empty = the first state
-
-    AnimatorState& AddState(std::string name, AnimationClip clip = {});
-    AnimatorTransition& AddTransition(std::string from, std::string to);
-    AnimatorTransition& AddAnyStateTransition(std::string to);
-    int FindState(const std::string& name) const;  // -1 when absent
-    int DefaultStateIndex() const;                  // -1 without states
-};
-
-// ---- The component -------------------------------------------------------------------
 
 enum class Hand : uint8_t { Left, Right };
 

@@ -7,8 +7,8 @@
 #include "platform/detail/routine_runner.h"
 #include "platform/detail/ui_system.h"
 #include "platform/log.h"
-#include "platform/physics_system.h"
-#include "platform/render_system.h"
+#include "platform/physics_components.h"
+#include "platform/render_components.h"
 #include "platform/services.h"
 #include "platform/store.h"
 #include "platform/ui.h"
@@ -144,5 +144,10 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 bool Engine::PressButton(GameObject& button) { return ui_->Press(button); }
+GameObject* Engine::FindButton(std::string_view name) const { return ui_->FindButton(name); }
+std::vector<std::string> Engine::ActivePanels() const { return ui_->ActivePanels(); }
+std::vector<std::pair<std::string, std::string>> Engine::TextsByObjectName() const { return ui_->TextsByObjectName(); }
+Camera* Engine::mainCamera() const { return rendering_->mainCamera(); }
+bool Engine::ShowsObject(const GameObject& root) const { return rendering_->ShowsObject(root); }
 
 }  // namespace sb

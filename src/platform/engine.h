@@ -17,11 +17,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/audio_output.h"
+#include "platform/frame_input.h"
 #include "platform/game_time.h"
-#include "platform/input.h"
 #include "platform/mesh.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -35,6 +37,7 @@ class PhysicsSystem;
 class AnimationSystem;
 class RenderSystem;
 class UiSystem;
+class Camera;
 namespace detail {
 class RoutineRunner;
 }
@@ -60,9 +63,22 @@ public:
     AnimationSystem& animation() { return *animation_; }
     RenderSystem& rendering() { return *rendering_; }
     UiSystem& ui() { return *ui_; }
+
+    // What automation (scripts, dumps, tests) sees and does, as a player would, without the
+    // systems behind it.
     // A tap on a shown, interactable button, as a finger gives it (desktop keys use it);
     // false when the button takes none.
     bool PressButton(GameObject& button);
+    // An object with a button by name, a shown, interactable one first; null when none.
+    GameObject* FindButton(std::string_view name) const;
+    // Names of the objects whose panel is shown, in drawing order.
+    std::vector<std::string> ActivePanels() const;
+    // Every text widget, shown or hidden, as (object name, text) in hierarchy order.
+    std::vector<std::pair<std::string, std::string>> TextsByObjectName() const;
+    // The camera the frame is drawn from; null when there is none.
+    Camera* mainCamera() const;
+    // Whether any shown mesh of `root` or below it is in the main camera's view.
+    bool ShowsObject(const GameObject& root) const;
     // The physics world's gravity, for game code that changes it (the systems stay internal).
     void SetGravity(Vec3 gravity);
     Vec3 gravity() const;

@@ -44,6 +44,12 @@ MeshId MeshLibrary::Find(const std::string& name) const {
     return kNoMesh;
 }
 
+MeshId MeshLibrary::AddOnce(const std::string& name, MeshData mesh) {
+    if (MeshId id = Find(name); id != kNoMesh) return id;
+    mesh.name = name;
+    return Add(std::move(mesh));
+}
+
 void MeshLibrary::ReleaseGeometry(MeshId id) const {
     if (id >= meshes_.size()) return;
     std::vector<Vertex>().swap(meshes_[id].vertices);

@@ -46,6 +46,9 @@ public:
     MeshId Add(MeshData mesh);
     const MeshData& Get(MeshId id) const { return meshes_[id]; }
     MeshId Find(const std::string& name) const;  // kNoMesh when absent
+    // Adds `mesh` under `name` unless a mesh of that name is there already (a scene reload
+    // builds its objects again, never the meshes): either way, that name's mesh.
+    MeshId AddOnce(const std::string& name, MeshData mesh);
     size_t Count() const { return meshes_.size(); }
     // Frees a mesh's vertices and indices once the only renderer that draws the library
     // has uploaded them: the game itself reads only names and bounds, which stay.

@@ -1,4 +1,4 @@
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string_view>
 
-#include "platform/input.h"
+#include "platform/frame_input.h"
 #include "platform/swipe_stroke.h"
 
 namespace sb {

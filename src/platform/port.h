@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/audio_output.h"
-#include "platform/input.h"
+#include "platform/frame_input.h"
 #include "platform/mesh.h"
 #include "platform/render_frame.h"
 #include "platform/sprite.h"

@@ -1,4 +1,4 @@
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 
 #include <algorithm>
 #include <cmath>

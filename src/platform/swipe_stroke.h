@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/input.h"
+#include "platform/frame_input.h"
 
 namespace sb {
 

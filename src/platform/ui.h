@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
-#include "platform/input.h"
+#include "platform/frame_input.h"
 #include "platform/ref.h"
 #include "platform/render_frame.h"
 

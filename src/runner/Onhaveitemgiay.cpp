@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/Playermuving.h"
 
 namespace sb {

@@ -9,7 +9,7 @@
 #include "economy/Slideraxspeed.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "runner/run_rules.h"

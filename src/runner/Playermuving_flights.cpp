@@ -5,7 +5,7 @@
 #include "chase/veldemty.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/IKanimation.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"

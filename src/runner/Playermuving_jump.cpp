@@ -1,7 +1,7 @@
 // Jump and roll.
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "chase/veldemty.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"

@@ -5,7 +5,7 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 
 namespace sb {
 

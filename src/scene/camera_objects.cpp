@@ -13,7 +13,7 @@
 #include "chase/veldTagetLockAT.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "runner/Playermuving.h"
 #include "scene/track_parts.h"
 #include "sound_fx/veldEffectswendie.h"
@@ -59,12 +59,6 @@ MeshData MakeLensBurstMesh() {
                     i % 3 ? Color::Hex(0xffffff) : Color::Hex(0xffc81e), 0);
     }
     return b.Take();
-}
-
-void AddOnce(Engine& engine, const char* name, MeshData mesh) {
-    if (engine.meshes().Find(name) != kNoMesh) return;
-    mesh.name = name;
-    engine.meshes().Add(std::move(mesh));
 }
 
 // A run made live by anything but the play button (automation, tests) never plays the
@@ -135,8 +129,8 @@ GameObject& LensBurst(Scene& scene) {
 }  // namespace
 
 void RegisterCameraAssets(Engine& engine) {
-    AddOnce(engine, kSpeedLinesMesh, MakeSpeedLinesMesh());
-    AddOnce(engine, kLensBurstMesh, MakeLensBurstMesh());
+    engine.meshes().AddOnce(kSpeedLinesMesh, MakeSpeedLinesMesh());
+    engine.meshes().AddOnce(kLensBurstMesh, MakeLensBurstMesh());
 }
 
 CameraObjects BuildCameraObjects(Scene& scene) {

@@ -5,7 +5,7 @@
 #include "chase/veldemty.h"
 #include "chase/veldfolow.h"
 #include "platform/animation.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/scene.h"
 #include "scene/rig_reach.h"
 #include "scene/runner_rig.h"

@@ -3,7 +3,7 @@
 #include "art/meshes.h"
 #include "art/palette.h"
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "scene/track_meshes.h"
 #include "scene/track_parts.h"
 #include "track/track_measures.h"

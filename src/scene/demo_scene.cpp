@@ -5,7 +5,7 @@
 #include "art/art.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/ui.h"
 #include "scene/runner_rig.h"
 #include "track/track_measures.h"

@@ -10,8 +10,8 @@
 #include "chase/Camerafolow.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/physics_system.h"
-#include "platform/render_system.h"
+#include "platform/physics_components.h"
+#include "platform/render_components.h"
 #include "track/track_measures.h"
 #include "scene/track_parts.h"
 #include "sound_fx/paintcans.h"
@@ -78,12 +78,6 @@ MeshData MakePaintCartMesh() {
     for (int i = 0; i < 4; ++i)
         b.AddBox({0.0f, 0.55f + 0.25f * float(i), 0.1f * float(i % 2)}, {0.1f, 0.12f, 0.8f - 0.1f * float(i)}, stripes[i]);
     return b.Take();
-}
-
-void AddOnce(Engine& engine, const char* name, MeshData mesh) {
-    if (engine.meshes().Find(name) != kNoMesh) return;
-    mesh.name = name;
-    engine.meshes().Add(std::move(mesh));
 }
 
 // The shadow lies where its object is; it shrinks and fades as the runner rises above it.
@@ -153,9 +147,9 @@ void BuildPaintCorner(GameObject& chunk) {
 }  // namespace
 
 void RegisterEffectAssets(Engine& engine) {
-    AddOnce(engine, kSprayCansMesh, MakeSprayCansMesh());
-    AddOnce(engine, kSprayMistMesh, MakeSprayMistMesh());
-    AddOnce(engine, kPaintCartMesh, MakePaintCartMesh());
+    engine.meshes().AddOnce(kSprayCansMesh, MakeSprayCansMesh());
+    engine.meshes().AddOnce(kSprayMistMesh, MakeSprayMistMesh());
+    engine.meshes().AddOnce(kPaintCartMesh, MakePaintCartMesh());
 }
 
 void BuildEffectObjects(Scene& scene) {

@@ -2,7 +2,7 @@
 
 #include "art/sprites.h"
 #include "platform/engine.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/shared_fields.h"
 #include "scene/camera_objects.h"
 #include "scene/chaser_objects.h"

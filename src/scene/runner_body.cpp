@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
-#include "platform/render_system.h"
+#include "platform/physics_components.h"
+#include "platform/render_components.h"
 #include "platform/scene.h"
 #include "platform/animation.h"
 #include "runner/IKanimation.h"

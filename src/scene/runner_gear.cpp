@@ -11,12 +11,6 @@ namespace sb {
 
 namespace {
 
-void AddOnce(Engine& engine, const char* name, MeshData mesh) {
-    if (engine.meshes().Find(name) != kNoMesh) return;
-    mesh.name = name;
-    engine.meshes().Add(std::move(mesh));
-}
-
 MeshData MakeLongJetpackMesh() {
     MeshBuilder b;
     b.Append(MakeJetpackOnBackMesh(), {{0, -0.02f, -0.03f}, {}, {1.2f, 1.25f, 1.2f}});
@@ -50,13 +44,13 @@ std::string BoardMeshName(int style) { return "runner_board_" + std::to_string(s
 
 void RegisterRunnerGearMeshes(Engine& engine) {
     for (int style = 0; style < kHoverboardStyleCount; ++style)
-        AddOnce(engine, BoardMeshName(style).c_str(), MakeHoverboardRideMesh(style));
-    AddOnce(engine, kSneakerMesh, MakeSneakerMesh());
-    AddOnce(engine, kMagnetMesh, MakeMagnetInHandMesh());
-    AddOnce(engine, kJetpackMesh, MakeJetpackOnBackMesh());
-    AddOnce(engine, kLongJetpackMesh, MakeLongJetpackMesh());
-    AddOnce(engine, kFlameMesh, MakeFlameMesh());
-    AddOnce(engine, kItemFlashMesh, MakeItemFlashMesh());
+        engine.meshes().AddOnce(BoardMeshName(style), MakeHoverboardRideMesh(style));
+    engine.meshes().AddOnce(kSneakerMesh, MakeSneakerMesh());
+    engine.meshes().AddOnce(kMagnetMesh, MakeMagnetInHandMesh());
+    engine.meshes().AddOnce(kJetpackMesh, MakeJetpackOnBackMesh());
+    engine.meshes().AddOnce(kLongJetpackMesh, MakeLongJetpackMesh());
+    engine.meshes().AddOnce(kFlameMesh, MakeFlameMesh());
+    engine.meshes().AddOnce(kItemFlashMesh, MakeItemFlashMesh());
 }
 
 }  // namespace sb

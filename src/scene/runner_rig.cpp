@@ -9,7 +9,7 @@
 #include "art/poses.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/scene.h"
 
 namespace sb {

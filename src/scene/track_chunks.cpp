@@ -1,6 +1,6 @@
 // The five fixed chunks, the short piece and the tutorial stretch.
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "track/track_measures.h"
 #include "scene/track_meshes.h"
 #include "scene/track_parts.h"

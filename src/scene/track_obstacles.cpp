@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "art/meshes.h"
 #include "track/track_measures.h"
 #include "scene/track_meshes.h"

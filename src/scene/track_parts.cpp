@@ -1,8 +1,8 @@
 #include "scene/track_parts.h"
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
-#include "platform/render_system.h"
+#include "platform/physics_components.h"
+#include "platform/render_components.h"
 
 namespace sb {
 

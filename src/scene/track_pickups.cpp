@@ -1,8 +1,8 @@
 // The coin and the eight power-up templates. A power-up's model hangs under "conitem", turned so
 // that spinning it about its own z turns the model like a turntable.
 #include "platform/engine.h"
-#include "platform/physics_system.h"
-#include "platform/render_system.h"
+#include "platform/physics_components.h"
+#include "platform/render_components.h"
 #include "track/track_measures.h"
 #include "scene/track_meshes.h"
 #include "scene/track_parts.h"

@@ -3,7 +3,7 @@
 #include "economy/managerdata.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "screens/child_at.h"
 
 namespace sb {

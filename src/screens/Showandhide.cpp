@@ -2,7 +2,7 @@
 
 #include "platform/animation.h"
 #include "platform/game_object.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "runner/Playermuving.h"
 #include "screens/child_at.h"
 

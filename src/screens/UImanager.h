@@ -8,7 +8,6 @@
 #include "platform/behaviour.h"
 #include "platform/log.h"
 #include "platform/ref.h"
-#include "runner/Playermuving.h"
 
 namespace sb {
 

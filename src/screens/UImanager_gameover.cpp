@@ -9,7 +9,7 @@
 #include "economy/managerdata.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/store.h"
 #include "platform/ui.h"
 #include "runner/Manageritem.h"

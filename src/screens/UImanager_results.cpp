@@ -8,7 +8,7 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/ui.h"
 #include "runner/Playermuving.h"
 #include "screens/NewHighscore.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop_services.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/services.h"

@@ -1,7 +1,7 @@
 #include "sound_fx/paintcans.h"
 
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 
 namespace sb {
 

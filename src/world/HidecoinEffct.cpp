@@ -1,7 +1,7 @@
 #include "world/HidecoinEffct.h"
 
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 
 namespace sb {
 

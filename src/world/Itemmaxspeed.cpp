@@ -1,7 +1,7 @@
 #include "world/Itemmaxspeed.h"
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "world/cull_volume.h"
 
 namespace sb {

@@ -1,6 +1,6 @@
 // The coin pool, coin rows, power-up drops, coin layouts, greetings and the clearing routine.
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "world/Chekdestroi.h"
 #include "world/Makesupway.h"
 #include "world/coin_layouts.h"

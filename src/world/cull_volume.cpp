@@ -1,7 +1,7 @@
 #include "world/cull_volume.h"
 
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/Playermuving.h"
 
 namespace sb {

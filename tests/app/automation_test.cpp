@@ -8,7 +8,7 @@
 #include "app/script.h"
 #include "chase/veldemty.h"
 #include "platform/engine.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/shared_fields.h"
 #include "platform/ui.h"
 

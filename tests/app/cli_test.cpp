@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game_support/dump_reading.h"
+#include "support/dump_reading.h"
 #include "platform/store.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "../screens/gameover_fixture.h"
 #include "economy/Slideraxspeed.h"
 #include "platform/animation.h"
-#include "platform/physics_system.h"
-#include "platform/render_system.h"
+#include "platform/physics_components.h"
+#include "platform/render_components.h"
 #include "runner/Manageritem.h"
 
 namespace sb {

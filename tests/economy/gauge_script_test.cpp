@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_support/dump_reading.h"
+#include "support/dump_reading.h"
 #include "../screens/screens_fixture.h"
 #include "platform/scene.h"
 

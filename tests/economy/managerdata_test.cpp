@@ -5,8 +5,8 @@
 #include <string>
 
 #include "economy/managerdata.h"
-#include "game_support/game_fixture.h"
-#include "game_support/run_state.h"
+#include "support/game_fixture.h"
+#include "support/run_state.h"
 #include "runner/Playermuving.h"
 
 namespace sb {

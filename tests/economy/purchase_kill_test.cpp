@@ -2,9 +2,6 @@
 // and the goods on disk always agree. The game commits it off the frame's thread, so a
 // purchase counts as kept once the store has nothing left to write, a frame or two later.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +14,7 @@
 #include "economy/shop_fixture.h"
 #include "economy/upgrade_price.h"
 #include "platform/random.h"
+#include "support/killed_child.h"
 
 namespace sb {
 namespace {
@@ -89,29 +87,14 @@ protected:
     template <class Play>
     std::vector<char> KillWhilePlaying(uint64_t seed, Play play) {
         std::filesystem::remove(storePath());
-        int fds[2];
-        EXPECT_EQ(pipe(fds), 0);
-        pid_t child = fork();
-        EXPECT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            play(fds[1]);
-        }
-        close(fds[1]);
-        pollfd p{fds[0], POLLIN, 0};
-        EXPECT_GT(poll(&p, 1, 20000), 0) << "the child never got ready";
+        KilledChild child(play);
+        EXPECT_TRUE(child.started());
         char said = 0;
-        EXPECT_EQ(read(fds[0], &said, 1), 1);
+        EXPECT_TRUE(child.Read(&said, 1, std::chrono::seconds(20))) << "the child never got ready";
         Random r(seed * 97);
         std::this_thread::sleep_for(std::chrono::microseconds(r.Range(200, 25000)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        std::vector<char> told;
-        while (read(fds[0], &said, 1) == 1) told.push_back(said);
-        close(fds[0]);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended before the kill";
-        return told;
+        EXPECT_TRUE(child.Kill()) << "the child ended before the kill";
+        return child.Rest<char>();
     }
 };
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game_support/case_name.h"
+#include "support/case_name.h"
 #include "economy/PriceFlash.h"
-#include "game_support/recording_audio.h"
+#include "support/recording_audio.h"
 #include "platform/ui.h"
 #include "shop_fixture.h"
 

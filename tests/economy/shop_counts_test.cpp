@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_support/case_name.h"
+#include "support/case_name.h"
 #include "shop_fixture.h"
 
 namespace sb {

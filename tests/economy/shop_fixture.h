@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/managerdata.h"
-#include "game_support/game_fixture.h"
-#include "game_support/run_state.h"
+#include "support/game_fixture.h"
+#include "support/run_state.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/ui.h"

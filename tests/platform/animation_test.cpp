@@ -9,7 +9,7 @@
 #include "platform/detail/animation_system.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/ui.h"
 
 namespace sb {

@@ -66,5 +66,20 @@ TEST(MeshLibrary, ReleasedGeometryLeavesNameAndBounds) {
     EXPECT_EQ(lib.Get(keep).vertices.size(), 9u);
 }
 
+// A scene reload builds its objects again but finds its meshes there: the first mesh of a
+// name stays, under its own name, and a second one of that name is never added.
+TEST(MeshLibrary, AddsAMeshOnceByName) {
+    MeshLibrary lib;
+    const MeshId flame = lib.AddOnce("flame", Triangles(1, false));
+    const MeshId again = lib.AddOnce("flame", Triangles(5, false));
+    const MeshId board = lib.AddOnce("board", Triangles(2, false));
+    EXPECT_EQ(again, flame);
+    EXPECT_NE(board, flame);
+    EXPECT_EQ(lib.Count(), 2u);
+    EXPECT_EQ(lib.Get(flame).name, "flame");
+    EXPECT_EQ(lib.Get(flame).vertices.size(), 3u) << "the second mesh replaced the first";
+    EXPECT_EQ(lib.Find("board"), board);
+}
+
 }  // namespace
 }  // namespace sb

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 
 namespace sb {
 namespace {

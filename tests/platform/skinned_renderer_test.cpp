@@ -3,7 +3,7 @@
 
 #include "platform/detail/render_system.h"
 #include "platform/engine.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 
 namespace sb {
 namespace {

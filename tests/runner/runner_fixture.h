@@ -3,10 +3,10 @@
 // starts one the way the run start does: a live run at a given speed.
 #include <string>
 
-#include "game_support/game_fixture.h"
-#include "game_support/run_state.h"
+#include "support/game_fixture.h"
+#include "support/run_state.h"
 #include "platform/animation.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/Playermuving.h"
 
 namespace sb {

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "game_support/run_state.h"
+#include "support/run_state.h"
 #include "platform/shared_fields.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
-#include "platform/render_system.h"
+#include "platform/physics_components.h"
+#include "platform/render_components.h"
 #include "scene/track_objects.h"
 #include "scene/track_templates.h"
 #include "world/Chekdestroi.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "economy/managerdata.h"
-#include "game_support/game_fixture.h"
-#include "game_support/run_state.h"
+#include "support/game_fixture.h"
+#include "support/run_state.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
 #include "runner/Playermuving.h"
@@ -30,6 +30,28 @@ protected:
     }
     void Boot() {
         BootWith([](Store&) {});
+    }
+    // A fresh game, two seconds into its first run (the tutorial's); what the dump said then.
+    std::string StartFreshGamesFirstRun() {
+        ResetSharedRunState();
+        StartGame();
+        return RunScript("wait 5.2\npress btnplay\nwait 2\ndump\n");
+    }
+    // A player who has played before, with 20 keys, 500 coins and a best of 100,000, two
+    // seconds into a run that has picked up 25 coins.
+    void StartRichPlayersRun() {
+    ResetSharedRunState();
+    StartGame();
+    store().SetInt("hd", 1);
+    RunScript(R"(
+store key 20
+store coin 500
+store coinmuving 100000
+wait 5.2
+press btnplay
+wait 2
+set UImanager.coin 25
+)");
     }
     // The play button, and the 1.3 s until the run is live.
     void Play() {

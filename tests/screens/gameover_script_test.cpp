@@ -2,7 +2,7 @@
 // is the tutorial, ends, declines the revive and plays again; a rich player revives twice.
 #include <gtest/gtest.h>
 
-#include "game_support/dump_reading.h"
+#include "support/dump_reading.h"
 #include "gameover_fixture.h"
 #include "world/Makesupway.h"
 
@@ -14,14 +14,7 @@ protected:
 };
 
 TEST_F(GameOverScript, AFreshGameIsTheTutorialThenResultsThenARunWithoutTutorial) {
-    ResetSharedRunState();
-    StartGame();
-    const std::string first = RunScript(R"(
-wait 5.2
-press btnplay
-wait 2
-dump
-)");
+    const std::string first = StartFreshGamesFirstRun();
     EXPECT_TRUE(Has(PanelsIn(first), "\"UIHowToPlay\"")) << PanelsIn(first);
     EXPECT_TRUE(Has(first, "\"Makesupway.isnewgame\":true"));
     EXPECT_FALSE(Has(first, "\"hd\":"));
@@ -80,19 +73,7 @@ dump
 }
 
 TEST_F(GameOverScript, ARichPlayerRevivesTwiceAndBanksTheRunsCoinsOnce) {
-    ResetSharedRunState();
-    // A player who has played before.
-    StartGame();
-    store().SetInt("hd", 1);
-    RunScript(R"(
-store key 20
-store coin 500
-store coinmuving 100000
-wait 5.2
-press btnplay
-wait 2
-set UImanager.coin 25
-)");
+    StartRichPlayersRun();
     Crash(2);  // caught by the chaser
     RunScript(R"(
 wait 0.5

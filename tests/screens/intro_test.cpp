@@ -3,7 +3,7 @@
 // guarded.
 #include <gtest/gtest.h>
 
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/services/log_capture.h"
 #include "screens/ManagernewSceen.h"
 #include "screens/child_at.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "game_support/loop_walk.h"
+#include "support/loop_walk.h"
 #include "screens_fixture.h"
 
 namespace sb {

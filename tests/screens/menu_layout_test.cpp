@@ -2,7 +2,7 @@
 // classic, tall and wide screens.
 #include <gtest/gtest.h>
 
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "screens_fixture.h"
 
 namespace sb {

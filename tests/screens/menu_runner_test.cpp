@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game_support/case_name.h"
+#include "support/case_name.h"
 #include "economy/managerdata.h"
 #include "platform/mesh.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "screens_fixture.h"
 
 namespace sb {

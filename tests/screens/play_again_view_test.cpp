@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_support/dump_reading.h"
+#include "support/dump_reading.h"
 #include "screens_fixture.h"
 
 namespace sb {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game_support/dump_reading.h"
+#include "support/dump_reading.h"
 #include "gameover_fixture.h"
 #include "platform/scene.h"
 #include "runner/run_rules.h"
@@ -84,14 +84,7 @@ TEST_F(RealCrash, TheAdsAreAskedInOrderOverMenuRunResultsPlayAgainAndHome) {
 }
 
 TEST_F(RealCrash, AFreshGamePlaysTheTutorialCrashesDeclinesSeesResultsAndPlaysAgain) {
-    ResetSharedRunState();
-    StartGame();
-    const std::string first = RunScript(R"(
-wait 5.2
-press btnplay
-wait 2
-dump
-)");
+    const std::string first = StartFreshGamesFirstRun();
     EXPECT_TRUE(Has(PanelsIn(first), "\"UIHowToPlay\"")) << PanelsIn(first);
     EXPECT_TRUE(Has(first, "\"Makesupway.isnewgame\":true"));
 
@@ -128,18 +121,7 @@ dump
 }
 
 TEST_F(RealCrash, ARichPlayerRevivesTwiceAfterCrashesAndBanksTheRunsCoinsOnce) {
-    ResetSharedRunState();
-    StartGame();
-    store().SetInt("hd", 1);
-    RunScript(R"(
-store key 20
-store coin 500
-store coinmuving 100000
-wait 5.2
-press btnplay
-wait 2
-set UImanager.coin 25
-)");
+    StartRichPlayersRun();
     CrashIntoATrain();
     const std::vector<std::string> first = DumpLines(RunScript(R"(
 wait 0.5

@@ -11,7 +11,6 @@
 #include "art/poses.h"
 #include "gameover_fixture.h"
 #include "platform/animation.h"
-#include "platform/detail/ui_system.h"
 #include "platform/scene.h"
 #include "runner/run_rules.h"
 #include "track/track_measures.h"
@@ -60,8 +59,8 @@ protected:
     }
     // A tap on a button the player can see and use now.
     bool Tap(const std::string& name) {
-        GameObject* b = engine().ui().FindButton(name);
-        return b && engine().ui().Press(*b);
+        GameObject* b = engine().FindButton(name);
+        return b && engine().PressButton(*b);
     }
 
     Vec3 RunnerPosition() { return Playermuving::player->transform().position(); }

@@ -3,8 +3,8 @@
 // a run started with the play button, the pause panel.
 #include <string>
 
-#include "game_support/game_fixture.h"
-#include "game_support/run_state.h"
+#include "support/game_fixture.h"
+#include "support/run_state.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"

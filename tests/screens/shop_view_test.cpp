@@ -3,7 +3,7 @@
 // logs once and still switches the panels.
 #include <gtest/gtest.h>
 
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/services/log_capture.h"
 #include "screens/Showandhide.h"
 #include "screens_fixture.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "gameover_fixture.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "screens/veldhowtoplay.h"
 #include "world/Makesupway.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 #include "services/ads.h"
 #include "services/glInters.h"

@@ -6,6 +6,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/curl_web_requests.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 #include "platform/services/local_http_server.h"
 #include "services/connectivity_probe.h"

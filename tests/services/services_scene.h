@@ -5,8 +5,11 @@
 #include <memory>
 #include <thread>
 
+#include "platform/curl_web_requests.h"
+#include "platform/desktop_services.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/recording_services.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/store.h"

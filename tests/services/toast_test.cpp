@@ -1,6 +1,7 @@
 // Toasts: what the Android-side helper is asked, and the desktop's on-screen stand-in.
 #include <gtest/gtest.h>
 
+#include "platform/recording_services.h"
 #include "platform/ui.h"
 #include "services/toast_view.h"
 #include "services/veldToast.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game_support/game_fixture.h"
+#include "support/game_fixture.h"
 #include "platform/animation.h"
 #include "platform/services/local_http_server.h"
 #include "platform/services/log_capture.h"

@@ -2,11 +2,11 @@
 // spray cans that answer to "pain".
 #include <gtest/gtest.h>
 
-#include "game_support/game_fixture.h"
-#include "game_support/run_state.h"
+#include "support/game_fixture.h"
+#include "support/run_state.h"
 #include "platform/engine.h"
-#include "platform/physics_system.h"
-#include "platform/render_system.h"
+#include "platform/physics_components.h"
+#include "platform/render_components.h"
 #include "runner/Playermuving.h"
 #include "sound_fx/paintcans.h"
 #include "sound_fx/veldEffectswendie.h"

@@ -6,9 +6,9 @@
 
 #include "art/synth.h"
 #include "economy/managerdata.h"
-#include "game_support/game_fixture.h"
-#include "game_support/recording_audio.h"
-#include "game_support/run_state.h"
+#include "support/game_fixture.h"
+#include "support/recording_audio.h"
+#include "support/run_state.h"
 #include "platform/audio_source.h"
 #include "sound_fx/Soundmanager.h"
 #include "sound_fx/coin_pitch.h"

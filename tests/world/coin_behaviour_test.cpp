@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "world/Chekdestroi.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/store.h"
 #include "world/Chekdestroi.h"
 #include "world/track_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/Playermuving.h"
 #include "scene/culling_objects.h"
 #include "world/Chekdestroi.h"

@@ -1,8 +1,8 @@
 #include "world/track_fixture.h"
-#include "game_support/run_state.h"
+#include "support/run_state.h"
 
 #include "platform/log.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "platform/store.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_support/game_fixture.h"
+#include "support/game_fixture.h"
 #include "world/Makesupway.h"
 
 namespace sb {

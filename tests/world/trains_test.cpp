@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/game_object.h"
-#include "platform/physics_system.h"
+#include "platform/physics_components.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "scene/track_parts.h"

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "platform/audio_output.h"
-#include "platform/input.h"
+#include "platform/frame_input.h"
 #include "platform/mesh.h"
 #include "platform/port.h"
 #include "platform/render_frame.h"
 #include "platform/sprite.h"
 #include "platform/gl/render_stats.h"
-#include "platform/sdl/openal_audio.h"
+#include "platform/audio/openal_audio.h"
 
 namespace sb {
 

@@ -1,3 +1,4 @@
+#include "platform/desktop_services.h"
 #include "platform/log.h"
 #include "platform/services.h"
 

@@ -1,6 +1,8 @@
 #include <string>
 
+#include "platform/desktop_services.h"
 #include "platform/log.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 
 namespace sb {

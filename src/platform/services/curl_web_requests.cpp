@@ -1,5 +1,9 @@
+#include "platform/curl_web_requests.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "platform/log.h"
 #include "platform/services.h"

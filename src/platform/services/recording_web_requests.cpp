@@ -1,3 +1,4 @@
+#include "platform/recording_services.h"
 #include "platform/services.h"
 
 namespace sb {

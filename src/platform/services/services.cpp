@@ -1,3 +1,6 @@
+#include "platform/curl_web_requests.h"
+#include "platform/desktop_services.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 
 #ifdef __EMSCRIPTEN__

@@ -11,7 +11,7 @@
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
 #include "platform/log.h"
-#include "platform/sdl/openal_audio.h"
+#include "platform/audio/openal_audio.h"
 #include "platform/pointer_tracker.h"
 
 namespace sb {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "log_capture.h"
+#include "platform/desktop_services.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 
 namespace sb {

@@ -7,6 +7,7 @@
 
 #include "local_http_server.h"
 #include "log_capture.h"
+#include "platform/curl_web_requests.h"
 #include "platform/services.h"
 
 namespace sb {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/recording_services.h"
 #include "platform/services.h"
 
 namespace sb {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "log_capture.h"
+#include "platform/curl_web_requests.h"
+#include "platform/desktop_services.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 
 namespace sb {

@@ -1,12 +1,12 @@
 // One store at a time on a save: a second one, in this process or another, reads it, says
 // once that it is in use and never writes it; the save is free again once the first closes
 // or its process dies.
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "store_test_support.h"
+#include "support/killed_child.h"
 
 namespace sb::store_test {
 namespace {
@@ -79,40 +79,24 @@ TEST(StoreInUse, StoreThatFoundTheSaveInUseNeverWritesItEvenOnceItIsFree) {
     EXPECT_EQ(Store::Open(path).store->GetInt("coins"), 700);
 }
 
-// A child holds the save until it is killed; `ready` says when it has it.
-pid_t HoldInChild(const std::string& path, int& ready) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        auto store = Store::Open(path).store;
-        store->SetInt("coins", 400);
-        const char ok = store->Save() && store->IsPersistent() ? 'y' : 'n';
-        if (write(fds[1], &ok, 1) != 1) _exit(3);
-        for (;;) pause();
-    }
-    close(fds[1]);
-    ready = fds[0];
-    return child;
-}
-
 TEST(StoreInUse, SaveHeldByAnotherProcessIsInUseAndFreeOnceItIsKilled) {
     TempDir dir;
     const std::string path = dir.File("progress.db");
-    int ready = -1;
-    pid_t child = HoldInChild(path, ready);
-    ASSERT_GT(child, 0);
-    pollfd p{ready, POLLIN, 0};
+    // The child holds the save until it is killed, and says whether it could take it.
+    KilledChild child([&](int fd) {
+        auto store = Store::Open(path).store;
+        store->SetInt("coins", 400);
+        const char ok = store->Save() && store->IsPersistent() ? 'y' : 'n';
+        if (write(fd, &ok, 1) != 1) _exit(3);
+        for (;;) pause();
+    });
+    ASSERT_TRUE(child.started());
     char ok = 0;
-    const bool childReady = poll(&p, 1, 10000) > 0 && read(ready, &ok, 1) == 1;
-    close(ready);
+    const bool childReady = child.Read(&ok, 1, std::chrono::seconds(10));
     if (childReady && ok == 'y') ExpectInUseAndWritesNothing(path, 400);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const bool killed = child.Kill();
     ASSERT_TRUE(childReady && ok == 'y') << "the child could not take the save";
-    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(killed);
 
     LogCapture log;
     StoreOpenResult next = Store::Open(path);

@@ -1,15 +1,14 @@
 // A save that has returned survives the process being killed right after, wherever the kill lands.
-#include <filesystem>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/random.h"
 #include "store_test_support.h"
+#include "support/killed_child.h"
 
 namespace sb::store_test {
 namespace {
@@ -46,13 +45,6 @@ struct KillCase {
     uint64_t delaySeed;    // otherwise: kill after a seeded delay of up to 25 ms
 };
 
-// Reads one report, giving up if the child stops making progress.
-bool ReadReport(int fd, int32_t& report) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 3000) <= 0) return false;
-    return read(fd, &report, sizeof report) == sizeof report;
-}
-
 TEST(StoreKill, SavesThatReturnedSurviveKill) {
     const std::vector<KillCase> cases = {
         {"after 1 save", 1, 0},      {"after 2 saves", 2, 0},   {"after 5 saves", 5, 0},
@@ -67,18 +59,14 @@ TEST(StoreKill, SavesThatReturnedSurviveKill) {
         // Some cases kill a child that is still resuming the file left by the one before.
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
-            int fds[2], goFds[2];
-            ASSERT_EQ(pipe(fds), 0);
+            int goFds[2];
             ASSERT_EQ(pipe(goFds), 0);
-            pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                close(fds[0]);
+            KilledChild child([&](int reportFd) {
                 close(goFds[1]);
-                SaveUntilKilled(path, goFds[0], fds[1]);
-            }
-            close(fds[1]);
+                SaveUntilKilled(path, goFds[0], reportFd);
+            });
             close(goFds[0]);
+            ASSERT_TRUE(child.started());
             const char go = 1;
             ASSERT_EQ(write(goFds[1], &go, 1), 1);
             close(goFds[1]);
@@ -88,23 +76,20 @@ TEST(StoreKill, SavesThatReturnedSurviveKill) {
             bool stalled = false;
             if (c.killAfterReports > 0) {
                 for (int n = 0; n < c.killAfterReports && !stalled; ++n) {
-                    stalled = !ReadReport(fds[0], report);
+                    stalled = !child.Read(&report, sizeof report, std::chrono::seconds(3));
                     if (!stalled) lastReported = report;
                 }
             } else {
                 Random r(c.delaySeed * 31 + uint64_t(round));
                 std::this_thread::sleep_for(std::chrono::microseconds(r.Range(0, 25000)));
             }
-            kill(child, SIGKILL);
-            int status = 0;
-            waitpid(child, &status, 0);
-            while (read(fds[0], &report, sizeof report) == sizeof report) {
-                EXPECT_GE(report, 0) << "a save failed in the child";
-                lastReported = std::max(lastReported, report);
+            const bool killed = child.Kill();
+            for (int32_t later : child.Rest<int32_t>()) {
+                EXPECT_GE(later, 0) << "a save failed in the child";
+                lastReported = std::max(lastReported, later);
             }
-            close(fds[0]);
             ASSERT_FALSE(stalled) << "the child stopped reporting";
-            ASSERT_TRUE(WIFSIGNALED(status)) << "the child finished before it was killed";
+            ASSERT_TRUE(killed) << "the child finished before it was killed";
 
             if (!std::filesystem::exists(path)) {
                 // Killed before it made the file: fine, as long as no save had returned.
@@ -143,20 +128,17 @@ TEST(StoreKill, KillWhileTheFileIsFirstMadeIsNotDamage) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TempDir dir;
         const std::string path = dir.File("progress.db");
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        KilledChild child([&](int) {
             auto store = Store::Open(path).store;
             for (int i = 0;; ++i) {
                 store->SetInt("count", i);
                 store->Save();
             }
-        }
+        });
+        ASSERT_TRUE(child.started());
         Random r{seed * 977};
         std::this_thread::sleep_for(std::chrono::microseconds(r.Range(0, 3000)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        child.Kill();
 
         LogCapture log;
         StoreOpenResult reopened = Store::Open(path);

@@ -8,7 +8,7 @@
 #include "platform/gl/sprite_atlas.h"
 #include "platform/gl/ui_batch.h"
 #include "platform/gl/ui_prepared.h"
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

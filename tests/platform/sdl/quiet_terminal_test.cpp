@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/sdl/library_logs.h"
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/gl/shaders.h"
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

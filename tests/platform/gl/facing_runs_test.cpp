@@ -2,7 +2,7 @@
 // draw, and nothing it could see ever is.
 #include "platform/gl/facing_runs.h"
 
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

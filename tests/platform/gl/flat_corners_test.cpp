@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

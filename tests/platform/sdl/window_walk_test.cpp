@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/run.h"
-#include "game_support/loop_walk.h"
-#include "game_support/run_state.h"
+#include "support/loop_walk.h"
+#include "support/run_state.h"
 #include "platform/engine.h"
 #include "platform/sdl/desktop_backend.h"
 #include "platform/store.h"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/log.h"
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

@@ -9,7 +9,6 @@
 #include "app/dump.h"
 #include "app/options.h"
 #include "app/run.h"
-#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -90,7 +89,7 @@ EMSCRIPTEN_KEEPALIVE const char* sb_button_rect(const char* name) {
     out = "null";
     if (!game) return out.c_str();
     sb::Engine& engine = *game->session->engine;
-    sb::GameObject* button = engine.ui().FindButton(name);
+    sb::GameObject* button = engine.FindButton(name);
     sb::Widget* widget = button ? button->GetComponent<sb::Widget>() : nullptr;
     if (!widget) return out.c_str();
     sb::UiRect r = widget->ScreenRect();

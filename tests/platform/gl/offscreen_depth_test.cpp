@@ -1,6 +1,6 @@
 // The window is made without a depth buffer: every frame draws into an offscreen target with
 // its own, at any sample count, and meshes of every size keep all their triangles.
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

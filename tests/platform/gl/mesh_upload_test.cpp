@@ -1,7 +1,7 @@
 // When meshes reach the GPU: what a frame draws before it is drawn, the rest a share a
 // frame after the first, and the library's copies freed once uploaded when the window
 // is the library's only renderer.
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

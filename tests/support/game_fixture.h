@@ -9,6 +9,7 @@
 
 #include "app/script.h"
 #include "platform/engine.h"
+#include "platform/recording_services.h"
 #include "platform/services.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"

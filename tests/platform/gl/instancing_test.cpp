@@ -1,5 +1,5 @@
 // Instanced drawing, culling and the camera conventions, checked through the GL path.
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game_support/run_state.h"
+#include "support/run_state.h"
 
 #include "platform/shared_fields.h"
 #include "scene/shared_field_list.h"

@@ -1,7 +1,7 @@
 // The coarse meshes far items are drawn with: how they are built, and when they are used.
 #include "platform/gl/mesh_lod.h"
 
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

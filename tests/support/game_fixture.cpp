@@ -1,9 +1,9 @@
-#include "game_support/game_fixture.h"
+#include "support/game_fixture.h"
 
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/detail/ui_system.h"
+#include "platform/recording_services.h"
 #include "platform/ui.h"
 #include "scene/game_scene.h"
 
@@ -61,8 +61,8 @@ std::string GameFixture::RunScript(const std::string& text) {
 }
 
 bool GameFixture::Press(const std::string& button) {
-    GameObject* b = engine_->ui().FindButton(button);
-    if (!b || !engine_->ui().Press(*b)) return false;
+    GameObject* b = engine_->FindButton(button);
+    if (!b || !engine_->PressButton(*b)) return false;
     RunFrames(1);
     return true;
 }

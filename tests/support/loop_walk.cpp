@@ -1,4 +1,4 @@
-#include "game_support/loop_walk.h"
+#include "support/loop_walk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,12 @@
 
 #include "chase/veldemty.h"
 #include "economy/managerdata.h"
-#include "platform/detail/render_system.h"
-#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/frame_visibility.h"
 #include "platform/game_object.h"
 #include "platform/pointer_tracker.h"
 #include "platform/port.h"
-#include "platform/render_system.h"
+#include "platform/render_components.h"
 #include "platform/scene.h"
 #include "platform/store.h"
 #include "platform/swipe_stroke.h"
@@ -132,7 +130,7 @@ float Walk::Frame(PointerFrame pointer) {
 }
 
 bool Walk::TapButton(const std::string& name) {
-    GameObject* go = engine_.ui().FindButton(name);
+    GameObject* go = engine_.FindButton(name);
     Button* b = go ? go->GetComponent<Button>() : nullptr;
     if (!b || !go->activeInHierarchy() || !b->interactable) {
         Fault("no button '" + name + "' to tap");
@@ -195,12 +193,12 @@ void Walk::Background(bool on) {
 }
 
 std::set<std::string> Walk::Panels() const {
-    const std::vector<std::string> shown = engine_.ui().ActivePanels();
+    const std::vector<std::string> shown = engine_.ActivePanels();
     return {shown.begin(), shown.end()};
 }
 
 bool Walk::ButtonShown(const std::string& name) const {
-    GameObject* go = engine_.ui().FindButton(name);
+    GameObject* go = engine_.FindButton(name);
     Button* b = go ? go->GetComponent<Button>() : nullptr;
     return b && go->activeInHierarchy() && b->interactable;
 }
@@ -215,7 +213,7 @@ FrameVisibility Walk::Drawn() const { return MeasureVisibility(engine_); }
 
 bool Walk::RunnerOnScreen() const {
     const GameObject* runner = engine_.scene().FindWithTag("Player");
-    return runner && engine_.rendering().ShowsObject(*runner);
+    return runner && engine_.ShowsObject(*runner);
 }
 
 float Walk::HeadAboveHips() const {

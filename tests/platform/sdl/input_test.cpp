@@ -2,7 +2,7 @@
 // PollEvents: the primary pointer, touch de-duplication, key swipes, pause and quit.
 #include <SDL.h>
 
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {

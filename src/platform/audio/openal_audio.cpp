@@ -10,8 +10,8 @@
 #include <dlfcn.h>
 #endif
 
+#include "platform/audio/openal_audio.h"
 #include "platform/log.h"
-#include "platform/sdl/openal_audio.h"
 
 namespace sb {
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <set>
 
-#include "sdl/sdl_test_support.h"
+#include "platform/sdl/sdl_test_support.h"
 
 namespace sb::test {
 namespace {
