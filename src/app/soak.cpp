@@ -234,13 +234,13 @@ private:
     bool GoForPowerUp(int roll) {
         if (UImanager* flow = UImanager::uimanager.get(); flow && flow->btnitemfly && flow->btnitemfly->isActiveAndEnabled() &&
                                                           flow->btnitemfly->interactable) {
-            if (game_.engine->ui().Press(flow->btnitemfly->gameObject())) report_.buttonsPressed.insert(flow->btnitemfly->gameObject().name);
+            if (game_.engine->PressButton(flow->btnitemfly->gameObject())) report_.buttonsPressed.insert(flow->btnitemfly->gameObject().name);
             Frames(1);
             return true;
         }
         Slideraxspeed* gauge = Slideraxspeed::instance.get();
         if (gauge && gauge->gauge() >= 1 && !Slideraxspeed::IntheuseingItem && gauge->gameObject().activeInHierarchy()) {
-            game_.engine->ui().Press(gauge->gameObject());
+            game_.engine->PressButton(gauge->gameObject());
             Frames(1);
             return true;
         }

@@ -143,9 +143,7 @@ TEST_F(PurchaseKill, APurchaseJustBeforeAKillIsWholeOrAbsent) {
         for (uint64_t seed = 1; seed <= 8; ++seed) {
             SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
             std::filesystem::remove(storePath());
-            pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
+            KilledChild child([&](int) {
                 StartGame();
                 RunFrames(1);
                 managerdata::manager->WriteKey("coin", std::to_string(kStartCoins));
@@ -156,10 +154,11 @@ TEST_F(PurchaseKill, APurchaseJustBeforeAKillIsWholeOrAbsent) {
                 (ui().*c.buy)();
                 while (std::chrono::steady_clock::now() < end) RunFrames(1);
                 kill(getpid(), SIGKILL);
-            }
-            int status = 0;
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before the kill, status " << status;
+            });
+            ASSERT_TRUE(child.started());
+            char never = 0;
+            EXPECT_FALSE(child.Read(&never, 1, std::chrono::seconds(20))) << "the child said something";
+            ASSERT_TRUE(child.Kill()) << "the child ended otherwise than by its kill";
 
             StoreOpenResult reopened = Store::Open(storePath().string());
             const Store& disk = *reopened.store;
