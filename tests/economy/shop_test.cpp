@@ -200,9 +200,13 @@ TEST_F(HeadStart, UsingTheLastOneTakesItAndHidesTheButton) {
     EXPECT_EQ(ui().CountItemFly->text, "0");
     EXPECT_FALSE(ui().btnitemfly->gameObject().activeInHierarchy());
     EXPECT_TRUE(ui().panelshowitem->GetComponent<Animator>()->GetBool("clic"));
-    RunSeconds(1.5f);
+    // Once the flight is over and the button rearmed, there is none left to use.
+    for (int i = 0; i < 60 * 40 && Manageritem::baylongcoin; ++i) RunFrames(1);
+    ASSERT_FALSE(Manageritem::baylongcoin);
+    ASSERT_TRUE(Playermuving::isplay);
     ui().ClicOnFly();
     EXPECT_EQ(Int("fly"), 0) << "never below none";
+    EXPECT_FALSE(Manageritem::baylongcoin) << "no flight without one";
 }
 
 TEST_F(HeadStart, ASecondUseWaitsASecondAndNeverStacksOnAFlight) {
