@@ -209,6 +209,16 @@ TEST_F(HeadStart, UsingTheLastOneTakesItAndHidesTheButton) {
     EXPECT_FALSE(Manageritem::baylongcoin) << "no flight without one";
 }
 
+TEST_F(HeadStart, OneUsedCarriesTheRunnerUpOnTheLongJetpack) {
+    StartRun(1);
+    const float ground = Playermuving::player->transform().position().y;
+    ASSERT_TRUE(Press("btnitemfly"));
+    RunSeconds(2);
+    EXPECT_TRUE(Manageritem::baylongcoin);
+    EXPECT_GT(Playermuving::player->transform().position().y - ground, 10) << "far above the trains";
+    EXPECT_FLOAT_EQ(Playermuving::speedmuving, 30) << "cruising";
+}
+
 TEST_F(HeadStart, ASecondUseWaitsASecondAndNeverStacksOnAFlight) {
     StartRun(3);
     ASSERT_TRUE(Press("btnitemfly"));

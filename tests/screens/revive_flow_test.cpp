@@ -128,6 +128,25 @@ TEST_P(ReviveFlow, ARevivedRunGoesOnWithItsScoreAndARunnerOnItsFeet) {
     }
 }
 
+// The tap is taken at the offer's next step; the push-back then moves the obstacles away and
+// hands the run back within a quarter of a second of game time, not a moment later.
+TEST_P(ReviveFlow, ARevivedRunIsLiveAgainAsSoonAsTheObstaclesAreMoved) {
+    BootWith([](Store& s) {
+        s.SetInt("key", 20);
+        s.SetInt("hd", 1);
+    });
+    Play();
+    CrashIntoATrain();
+    ASSERT_TRUE(OfferShows());
+    For(0.3f);
+    ASSERT_TRUE(Tap("btnusekeys"));
+    const double tapped = engine().time().time;
+    ASSERT_TRUE(Until(3, [] { return Playermuving::isplay; })) << "revived";
+    const double waited = engine().time().time - tapped;
+    EXPECT_GT(waited, 0.2) << "the obstacles are moved first";
+    EXPECT_LT(waited, 0.4) << "live again once they are";
+}
+
 TEST_P(ReviveFlow, TheOfferComesForEveryDeathTheKeysCanPayFor) {
     BootWith([](Store& s) {
         s.SetInt("key", 20);
