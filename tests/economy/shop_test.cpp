@@ -7,6 +7,7 @@
 #include "platform/animation.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
+#include "world/Makesupway.h"
 
 namespace sb {
 namespace {
@@ -212,9 +213,23 @@ TEST_F(HeadStart, UsingTheLastOneTakesItAndHidesTheButton) {
 TEST_F(HeadStart, OneUsedCarriesTheRunnerUpOnTheLongJetpack) {
     StartRun(1);
     const float ground = Playermuving::player->transform().position().y;
+    // The coins laid out at flight height ahead: none before the head start.
+    auto coinsUpAhead = [] {
+        const Makesupway& track = *Makesupway::makemap;
+        const float z = Playermuving::player->transform().position().z;
+        int n = 0;
+        for (const Ref<GameObject>& c : track.ManagerAllcoin) {
+            if (!c || !c->activeInHierarchy()) continue;
+            const Vec3 p = c->transform().position();
+            if (p.y > 12 && p.z > z) ++n;
+        }
+        return n;
+    };
+    ASSERT_EQ(coinsUpAhead(), 0);
     ASSERT_TRUE(Press("btnitemfly"));
     RunSeconds(2);
     EXPECT_TRUE(Manageritem::baylongcoin);
+    EXPECT_GT(coinsUpAhead(), 20) << "a trail of coins to fly through";
     EXPECT_GT(Playermuving::player->transform().position().y - ground, 10) << "far above the trains";
     EXPECT_FLOAT_EQ(Playermuving::speedmuving, 30) << "cruising";
 }

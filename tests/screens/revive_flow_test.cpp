@@ -9,6 +9,8 @@
 #include <string>
 
 #include "art/poses.h"
+#include "chase/veldemty.h"
+#include "chase/veldfolow.h"
 #include "gameover_fixture.h"
 #include "platform/animation.h"
 #include "platform/detail/ui_system.h"
@@ -145,6 +147,10 @@ TEST_P(ReviveFlow, ARevivedRunIsLiveAgainAsSoonAsTheObstaclesAreMoved) {
     const double waited = engine().time().time - tapped;
     EXPECT_GT(waited, 0.2) << "the obstacles are moved first";
     EXPECT_LT(waited, 0.4) << "live again once they are";
+    // The first crash was the chaser's catch: he lets go and falls back.
+    const Animator& chaser = *veldemty::emtyplayer->amin;
+    EXPECT_FALSE(chaser.GetBool("cut"));
+    EXPECT_FLOAT_EQ(veldfolow::distance, 10) << "ten behind";
 }
 
 TEST_P(ReviveFlow, TheOfferComesForEveryDeathTheKeysCanPayFor) {
