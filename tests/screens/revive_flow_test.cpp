@@ -82,6 +82,14 @@ protected:
         scene().Instantiate(*Makesupway::makemap->makeemtyshipdie1, Vec3{NearestLane(p.x), track::kTrainPlacedY, p.z + ahead});
         ASSERT_TRUE(Until(5, [] { return !Playermuving::isplay; })) << "the runner did not run into the train";
     }
+    // A returning player with keys to spare, in a live run.
+    void PlayWithKeys() {
+        BootWith([](Store& s) {
+            s.SetInt("key", 20);
+            s.SetInt("hd", 1);
+        });
+        Play();
+    }
     bool OfferShows() {
         return Until(1, [&] { return Shown(ui().panelseleckey); });
     }
@@ -91,11 +99,7 @@ private:
 };
 
 TEST_P(ReviveFlow, ARevivedRunGoesOnWithItsScoreAndARunnerOnItsFeet) {
-    BootWith([](Store& s) {
-        s.SetInt("key", 20);
-        s.SetInt("hd", 1);
-    });
-    Play();
+    PlayWithKeys();
     // The first crash comes while the chaser is still close from the start: it is his catch.
     for (int death = 1; death <= 2; ++death) {
         SCOPED_TRACE(death);
@@ -133,11 +137,7 @@ TEST_P(ReviveFlow, ARevivedRunGoesOnWithItsScoreAndARunnerOnItsFeet) {
 // The tap is taken at the offer's next step; the push-back then moves the obstacles away and
 // hands the run back within a quarter of a second of game time, not a moment later.
 TEST_P(ReviveFlow, ARevivedRunIsLiveAgainAsSoonAsTheObstaclesAreMoved) {
-    BootWith([](Store& s) {
-        s.SetInt("key", 20);
-        s.SetInt("hd", 1);
-    });
-    Play();
+    PlayWithKeys();
     CrashIntoATrain();
     ASSERT_TRUE(OfferShows());
     For(0.3f);
@@ -154,11 +154,7 @@ TEST_P(ReviveFlow, ARevivedRunIsLiveAgainAsSoonAsTheObstaclesAreMoved) {
 }
 
 TEST_P(ReviveFlow, TheOfferComesForEveryDeathTheKeysCanPayFor) {
-    BootWith([](Store& s) {
-        s.SetInt("key", 20);
-        s.SetInt("hd", 1);
-    });
-    Play();
+    PlayWithKeys();
     // Revived once, then declined: the results, and play again as soon as the player can.
     CrashIntoATrain();
     ASSERT_TRUE(OfferShows()) << "first death";
@@ -211,11 +207,7 @@ TEST_P(ReviveFlow, TheResultsCountTheCoinsThatWereBankedAndTheHudShowsThem) {
 }
 
 TEST_P(ReviveFlow, TheOfferLastsTwoAndAHalfSecondsAtAnyFrameRate) {
-    BootWith([](Store& s) {
-        s.SetInt("key", 20);
-        s.SetInt("hd", 1);
-    });
-    Play();
+    PlayWithKeys();
     CrashIntoATrain();
     ASSERT_TRUE(OfferShows());
     const double shown = engine().time().time;
