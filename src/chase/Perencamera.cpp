@@ -7,10 +7,8 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/store.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
-#include "runner/run_rules.h"
 #include "screens/UImanager.h"
 #include "screens/veldmapitro.h"
 
@@ -63,11 +61,10 @@ Routine Perencamera::checkstart() {
 }
 
 Routine Perencamera::delaydisball() {
-    const Store* store = engine().store();
     // No tutorial finished yet: the very first run goes slower.
-    engine().time().timeScale = store && store->HasKey(managerdata::kFirstRunPlayedKey) ? 0.8f : 0.6f;
+    engine().time().timeScale = managerdata::FirstRunPlayed(engine()) ? 0.8f : 0.6f;
     StartRoutine(folowTaget());
-    UImanager::coinforuplv = 2000;
+    UImanager::coinforuplv = kFirstPaceThreshold;
     co_await Wait(1.5f);
     // The intro moves stop driving the rig.
     if (amin) amin->SetEnabled(false);
@@ -84,7 +81,7 @@ Routine Perencamera::folowTaget() {
         for (int step = 0; step < 100;) {
             co_await Wait(0.002f);
             for (owed += engine().time().targetFrames(); owed > 0.999f && step < 100; owed -= 1, ++step) {
-                Playermuving::speedmuving = speed::StartRampStep(Playermuving::speedmuving);
+                Playermuving::StartRampStep();
                 if (heightDamping2 <= 25) {
                     heightDamping2 += 1;
                     if (heightDamping2 == 20) {

@@ -28,25 +28,6 @@ Vec2 Centre(const GameObject& object) {
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 
-bool Owned(const managerdata& data, std::string_view name) {
-    if (name == "nvchinh") return data.GetCharacternvchinh() != 0;
-    if (name == "nvgirl") return data.GetCharacternvgirl() != 0;
-    if (name == "nvgau") return data.GetCharacternvGau() != 0;
-    if (name == "vanchinh") return data.Getvanchinh() != 0;
-    if (name == "vantron") return data.Getvantron() != 0;
-    if (name == "vancamap") return data.Getvancamap() != 0;
-    return false;
-}
-
-void MarkOwned(managerdata& data, std::string_view name) {
-    if (name == "nvchinh") data.SetCharacternvchinh(1);
-    else if (name == "nvgirl") data.SetCharacternvgirl(1);
-    else if (name == "nvgau") data.SetCharacternvGau(1);
-    else if (name == "vanchinh") data.Savevanchinh(1);
-    else if (name == "vantron") data.Savevantron(1);
-    else if (name == "vancamap") data.Savevancamap(1);
-}
-
 bool Selected(const managerdata& data, const ShopItem& item) {
     const std::string now = item.tab == ShopTab::Characters ? data.Getnowcharacter() : data.Getvanuser();
     return now == item.name;
@@ -181,17 +162,13 @@ void Canvatbuyshop::ClicBuyvan() {
     const ShopItem* it = CurrentItem();
     if (!it) return;
     managerdata& data = *managerdata::manager;
-    if (Owned(data, it->name)) {
+    if (data.Owns(it->name)) {
         if (!Selected(data, *it)) Select(*it);
-    } else if (data.Getcoin() >= it->price) {
-        {
-            managerdata::OnePurchase purchase(data);
-            Select(*it);
-            data.savecoin(-it->price);
-            MarkOwned(data, it->name);
-        }
-    } else if (cost) {
-        DenyPurchase(cost->gameObject());
+    } else if (!data.TryBuy(it->price, [&] {
+                   Select(*it);
+                   data.MarkOwned(it->name);
+               })) {
+        if (cost) DenyPurchase(cost->gameObject());
     }
     WriteState(*it);
     showcointext();
@@ -215,7 +192,7 @@ void Canvatbuyshop::Select(const ShopItem& it) {
 
 void Canvatbuyshop::WriteState(const ShopItem& it) {
     const managerdata& data = *managerdata::manager;
-    if (cost) cost->text = ItemButtonText(it, Owned(data, it.name), Selected(data, it));
+    if (cost) cost->text = ItemButtonText(it, data.Owns(it.name), Selected(data, it));
 }
 
 void Canvatbuyshop::showcointext() {

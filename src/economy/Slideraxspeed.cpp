@@ -176,7 +176,7 @@ void Slideraxspeed::ClicToMaxSpeed() {
 }
 
 Routine Slideraxspeed::DelayMaxSpeed() {
-    Playermuving::speedmuving = BurstSpeed(Playermuving::speedmuving);
+    Playermuving::BurstStarts();
     StartRoutine(camerafile());
     for (int i = 0; IntheuseingItem;) {
         TurnNeedle(kNeedlePerDrainStep);
@@ -192,7 +192,7 @@ Routine Slideraxspeed::DelayMaxSpeed() {
     StartRoutine(camerafile());
     Gauge(3);
     if (Animator* a = AnimatorOf(player.get())) a->SetBool("maxspeed", false);
-    Playermuving::speedmuving = BurstEndSpeed(Playermuving::speedmuving);
+    Playermuving::BurstEnds();
     SetGauge(0);
     Say("0%");
     // It declines on its own when the run was lost meanwhile.

@@ -14,10 +14,6 @@ std::string FillingPercent(float gauge) {
 
 std::string DrainingPercent(float gauge) { return std::to_string(int(std::trunc(gauge * 100))) + "%"; }
 
-float BurstSpeed(float speed) { return std::max(std::max(speed, 15.0f) * 2, 30.0f); }
-
-float BurstEndSpeed(float speed) { return std::max(speed / 2, 15.0f); }
-
 Zoom ZoomFor(float fieldOfView) {
     if (fieldOfView == kNarrowView) return Zoom::Widen;
     if (fieldOfView == kWideView) return Zoom::Narrow;

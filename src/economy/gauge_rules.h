@@ -1,6 +1,6 @@
 #pragma once
-// The speed boost gauge's arithmetic: the fill per coin, its percentage texts, the burst's
-// speeds and which way the view zooms.
+// The speed boost gauge's arithmetic: the fill per coin, its percentage texts and which way
+// the view zooms (the burst's speeds are the runner's rules).
 #include <string>
 
 namespace sb {
@@ -19,10 +19,6 @@ float GaugeAfterCoin(float gauge);
 // While filling the text is rounded, halves to even; while draining it is truncated.
 std::string FillingPercent(float gauge);
 std::string DrainingPercent(float gauge);
-// The run speed at a burst's start (at least 15, doubled, at least 30) and at its end
-// (halved, at least 15).
-float BurstSpeed(float speed);
-float BurstEndSpeed(float speed);
 
 enum class Zoom { Widen, Narrow, None };
 // Only a view standing exactly at one end of the zoom moves.

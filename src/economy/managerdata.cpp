@@ -1,5 +1,6 @@
 #include "economy/managerdata.h"
 
+#include "economy/shop_rules.h"
 #include "economy/upgrade_price.h"
 #include "platform/engine.h"
 #include "platform/services.h"
@@ -23,13 +24,18 @@ constexpr managerdata::StringKey kSelectedCharacter = {"nowcharacter", "nvgirl"}
 // Written after the keys every install has had, so an older save gains it at its default.
 constexpr managerdata::IntKey kBoxKeys[] = {{"boxpending", 0}};
 
+template <size_t N>
+bool In(const managerdata::IntKey (&table)[N], std::string_view key) {
+    for (const managerdata::IntKey& k : table)
+        if (k.key == key) return true;
+    return false;
+}
+
+// A character or board is owned while its key (the shop's name for it) holds anything but 0.
+bool IsOwnershipKey(std::string_view key) { return In(kBoardKeys, key) || In(kCharacterKeys, key); }
+
 bool IsIntKey(std::string_view key) {
-    auto in = [&](const auto& table) {
-        for (const managerdata::IntKey& k : table)
-            if (k.key == key) return true;
-        return false;
-    };
-    return in(kBasicKeys) || in(kUpgradeKeys) || in(kBoardKeys) || in(kCharacterKeys) || in(kBoxKeys);
+    return In(kBasicKeys, key) || In(kUpgradeKeys, key) || IsOwnershipKey(key) || In(kBoxKeys, key);
 }
 
 }  // namespace
@@ -168,5 +174,31 @@ std::string managerdata::Getnowcharacter() const { return ReadString("nowcharact
 void managerdata::Setnowcharacter(const std::string& name) { WriteString("nowcharacter", name); }
 
 int managerdata::Getprice(int level) const { return UpgradePrice(level); }
+
+bool managerdata::Owns(std::string_view item) const { return IsOwnershipKey(item) && ReadInt(item) != 0; }
+
+void managerdata::MarkOwned(std::string_view item) {
+    if (IsOwnershipKey(item)) WriteInt(item, 1);
+}
+
+bool managerdata::CanPay(int price) const { return CanBuyUpgrade(Getcoin(), price); }
+
+bool managerdata::FirstRunPlayed(const Engine& engine) {
+    const Store* s = engine.store();
+    return s && s->HasKey(kFirstRunPlayedKey);
+}
+
+bool managerdata::MarkFirstRunPlayed(Engine& engine) {
+    Store* s = engine.store();
+    if (!s || s->HasKey(kFirstRunPlayedKey)) return false;
+    s->SetInt(kFirstRunPlayedKey, 1);
+    s->SaveInBackground();
+    return true;
+}
+
+bool managerdata::SignInCoinsGiven(const Engine& engine) {
+    const Store* s = engine.store();
+    return s && s->GetInt(kAlowGetCoinKey, 0) == 1;
+}
 
 }  // namespace sb

@@ -9,6 +9,7 @@
 
 namespace sb {
 
+class Engine;
 class Store;
 
 class managerdata : public Behaviour {
@@ -29,6 +30,14 @@ public:
     };
 
     void Awake() override;
+
+    // The first run has been played to its end. Read through the engine's store, so the parts
+    // of the game that ask also work in a scene without saved progress.
+    static bool FirstRunPlayed(const Engine& engine);
+    // Marks it, saved at once; says whether this was the first time.
+    static bool MarkFirstRunPlayed(Engine& engine);
+    // The sign-in reward has been given.
+    static bool SignInCoinsGiven(const Engine& engine);
 
     // Counters: add a signed delta (no bounds).
     int getkey() const;
@@ -78,6 +87,23 @@ public:
 
     // Upgrade price for the next purchase at `level`.
     int Getprice(int level) const;
+
+    // A character or board of the shop, by its name: owned or not, and bought.
+    bool Owns(std::string_view item) const;
+    void MarkOwned(std::string_view item);
+
+    // Pays `price` coins and calls `goods` to write what they buy, as one purchase: both land
+    // on disk together, or, with too few coins or no price at all, nothing is touched. Says
+    // whether it was bought.
+    template <class Goods>
+    bool TryBuy(int price, Goods&& goods) {
+        if (!CanPay(price)) return false;
+        OnePurchase purchase(*this);
+        savecoin(-price);
+        goods();
+        return true;
+    }
+    bool CanPay(int price) const;
 
     // Writes a saved key by name as the game itself would, an integer or a string by the
     // key's type (automation sets up a returning or rich player with it). Returns what is

@@ -24,6 +24,8 @@ class Rigidbody;
 class Playermuving : public Behaviour {
 public:
     inline static Ref<Playermuving> player;
+    // The run state. The game writes it only through the transitions below, so every change of
+    // it goes through the rules the tests hold; tests and scripts set it directly to stage a case.
     inline static bool isplay = false;     // a run is live
     inline static float speedmuving = 15;  // forward speed, units per second of game time
 
@@ -62,6 +64,17 @@ public:
     Ref<GameObject> magnet, magnet1, magnet2;
     Ref<GameObject> itemeffct;
     Ref<GameObject> biinhxit1, biinhxit2;
+
+    // ---- run state transitions ----
+    static void StartRun();        // the run goes live at the slow start speed
+    static void EndRun();          // crash, catch, results and menu
+    static void PushBackStarts();  // the run holds while the obstacles ahead are moved away
+    static void PushBackEnds();    // and goes on after (a revive, a board crash, a burst's end)
+    static void NewRun();          // from the results: live again at a fresh run's speed
+    static void StartRampStep();   // one step of the camera rig's start ramp
+    static void PaceStep();        // the score passed the next pace threshold
+    static void BurstStarts();
+    static void BurstEnds();
 
     void Start() override;
     void Update() override;

@@ -48,7 +48,7 @@ void Playermuving::Enterdieinfart() {
 
 void Playermuving::StopTheRun() {
     if (Perencamera* rig = Perencamera::managerscen.get()) rig->height = kCameraAfterDeath;
-    isplay = false;
+    EndRun();
     if (veldemty* chaser = veldemty::emtyplayer.get()) chaser->OnanimationCash();
 }
 
@@ -154,7 +154,7 @@ void Playermuving::clicontheplayagainseleckey() {
 
 void Playermuving::gamelost() {
     if (animationPlayer) Param("die", true);
-    isplay = false;
+    EndRun();
 }
 
 void Playermuving::fixanimation() { Param("again", true); }
@@ -163,7 +163,7 @@ void Playermuving::Chết_Rồi() {
     veldIkEmty::iklegth = 0;
     veldIkEmty::iklegth1 = 0;
     IKanimation::iklegth = 0;
-    isplay = false;
+    EndRun();
 }
 
 }  // namespace sb

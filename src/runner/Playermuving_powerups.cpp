@@ -133,7 +133,7 @@ Routine Playermuving::checkhaveitemvan() {
     if (!Manageritem::van || !alowcallvan) co_return;
     if (Soundmanager* sound = Soundmanager::soundmanager.get()) sound->PlayAgain();
     alowcallvan = false;
-    isplay = false;
+    PushBackStarts();
     Vec3 p = Position();
     p.z -= kCrashStepBack;
     SetPosition(p);

@@ -43,7 +43,7 @@ void Playermuving::StartStep() {
     touchtheship = false;
     allowcall = true;
     alowjupm = true;
-    isplay = false;
+    EndRun();
     player = this;
     loaddatavan();
 }

@@ -82,8 +82,9 @@ GameObject& SparkTemplate(Scene& s, Transform& parent) {
     t.SetActive(false);
     const SpriteId circle = s.engine().sprites().Find("circle");
     const SpriteId coin = s.engine().sprites().Find("coin");
-    t.blueprint = [circle, coin](Scene& scene) -> GameObject& {
-        static int n = 0;
+    // The sparks cycle through their looks; the count belongs to this scene's template.
+    t.blueprint = [circle, coin, count = std::make_shared<int>(0)](Scene& scene) -> GameObject& {
+        int& n = *count;
         const Color tints[] = {kGold, kCream, kOrange, kCyan};
         GameObject& spark = scene.CreateObject("boxspark(Clone)");
         spark.tag = "bum";

@@ -12,7 +12,6 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/services.h"
-#include "platform/store.h"
 #include "platform/ui.h"
 #include "runner/IKanimation.h"
 #include "runner/Playermuving.h"
@@ -33,7 +32,6 @@ namespace {
 constexpr const char* kHomeScene = "mainlv";  // the game scene itself
 constexpr int kLoadingSteps = 100;
 constexpr float kLoadingStepSeconds = 0.05f;
-constexpr float kRunSpeedAtStart = 5;
 constexpr float kChaserGapAtStart = 10;
 constexpr float kHeadStartOfferSeconds = 2;
 constexpr float kHeadStartShownSeconds = 3;
@@ -142,10 +140,9 @@ Routine UImanager::Playdelay() {
     co_await Wait(1);
 
     Soundmanager::soundmanager->PlayPoliceSound();
-    Playermuving::isplay = true;
-    Playermuving::speedmuving = kRunSpeedAtStart;
+    Playermuving::StartRun();
     AdsWhenRunStarts(engine());
-    if (Store* store = engine().store(); !store || !store->HasKey(managerdata::kFirstRunPlayedKey)) Show(UIHowToPlay, true);
+    if (!managerdata::FirstRunPlayed(engine())) Show(UIHowToPlay, true);
     SetUsable(*btnitemfly, false);
     Playermuving::player->muvingtomodelonthestart();
     showitembuyflylong();

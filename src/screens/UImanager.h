@@ -8,6 +8,7 @@
 #include "platform/behaviour.h"
 #include "platform/log.h"
 #include "platform/ref.h"
+#include "screens/hud_rules.h"
 
 namespace sb {
 
@@ -26,7 +27,7 @@ public:
     inline static Ref<UImanager> uimanager;
     inline static bool selectkey = false;  // the player chose to revive with keys
     inline static bool getvan = false;  // a double tap may put on a hoverboard
-    inline static int coinforuplv = 2000;  // score for the next pace step
+    inline static int coinforuplv = kFirstPaceThreshold;  // score for the next pace step
     inline static int coinbanked = 0;  // coins of the current run already added to the store
 
     // Start-up and main menu.

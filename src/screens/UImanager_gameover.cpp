@@ -10,7 +10,6 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/render_components.h"
-#include "platform/store.h"
 #include "platform/ui.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
@@ -50,11 +49,7 @@ void UImanager::Lost() {
         Write(newsoccoretxt, coinmuving);
         showthenewsocore = true;
     }
-    if (Store* store = engine().store(); store && !store->HasKey(managerdata::kFirstRunPlayedKey)) {
-        store->SetInt(managerdata::kFirstRunPlayedKey, 1);
-        Makesupway::isnewgame = false;
-        store->Save();
-    }
+    if (managerdata::MarkFirstRunPlayed(engine())) Makesupway::isnewgame = false;
     data.savemuving(coinmuving);
     // A catch reaches here twice and every death of a revived run once more: only what the
     // run gathered since the last banking goes into the store.
@@ -135,10 +130,10 @@ void UImanager::OfferRunsOut() {
     AdsWhenReviveOfferRunsOut(engine());
 
     if (!selectkey) {
-        Playermuving::isplay = false;
+        Playermuving::EndRun();
         needkey = 0;
         checkthedie = 0;
-        coinforuplv = 2000;
+        coinforuplv = kFirstPaceThreshold;
         runner.StartRoutine(runner.playagain(0));
         // Play again waits for the results: a run started before the game over has finished
         // would have no revive offer for its own death.

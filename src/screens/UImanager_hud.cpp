@@ -37,11 +37,11 @@ void UImanager::Update() {
     gettex->text = ShortOfBest(managerdata::manager->getmuving(), coinmuving);
 
     GameTime& time = engine().time();
-    Pace pace{coinforuplv, time.timeScale, Playermuving::speedmuving};
+    Pace pace{coinforuplv, time.timeScale};
     if (TakePaceStep(coinmuving, pace)) {
         coinforuplv = pace.threshold;
         time.timeScale = pace.timeScale;
-        Playermuving::speedmuving = pace.speed;
+        Playermuving::PaceStep();
     }
 }
 

@@ -29,7 +29,6 @@ using screens::Write;
 namespace {
 
 constexpr float kTimeScaleOfNewRun = 0.8f;
-constexpr float kSpeedOfNewRun = 15;
 constexpr int kPoseRepeats = 4;
 
 
@@ -42,7 +41,7 @@ void CullingOn() {
 }  // namespace
 
 Routine UImanager::playopenmenumainsocore() {
-    Playermuving::isplay = false;
+    Playermuving::EndRun();
     if (!showthenewsocore) {
         ShowEmptyResults();
         co_await Wait(1);
@@ -63,7 +62,7 @@ Routine UImanager::playopenmenumainsocore() {
 }
 
 void UImanager::LoaDingcharacterOnshowNewHideSocore() {
-    Playermuving::isplay = false;
+    Playermuving::EndRun();
     Show(panelcoin, false);
     Show(opennewHideSocore, true);
     // Collected afresh, so a second new best in one session does not list them twice.
@@ -136,7 +135,6 @@ void UImanager::playAgain() {
     RestoreFollowCamera();
 
     engine().time().timeScale = kTimeScaleOfNewRun;
-    Playermuving::speedmuving = kSpeedOfNewRun;
     AdsWhenPlayAgain(engine());
 
     ShowWidget(Playagainshowhide, false);
@@ -154,7 +152,7 @@ void UImanager::playAgain() {
 }
 
 Routine UImanager::playagain() {
-    Playermuving::isplay = true;
+    Playermuving::NewRun();
     CullingOn();
     co_await Wait(0.5f);
     calll = true;

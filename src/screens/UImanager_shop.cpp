@@ -9,7 +9,6 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/store.h"
 #include "platform/ui.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
@@ -63,8 +62,7 @@ void UImanager::onpenshop() {
 }
 
 void UImanager::onpenshopEarm() {
-    Store* store = engine().store();
-    Write(showtextog_facebook, store && store->GetInt("alowgetcoin", 0) == 1 ? "You got" : "Login to get coins");
+    Write(showtextog_facebook, managerdata::SignInCoinsGiven(engine()) ? "You got" : "Login to get coins");
     loaditem();
     shoppanel->SetActive(true);
     panel_main_shop->SetActive(false);
@@ -135,16 +133,7 @@ void UImanager::BuyUpgrade(int (managerdata::*level)() const, void (managerdata:
                            const Ref<Image>& card) {
     managerdata& data = *managerdata::manager;
     const int now = (data.*level)();
-    const int price = data.Getprice(now);
-    if (!CanBuyUpgrade(data.Getcoin(), price)) {
-        Deny(card);
-        return;
-    }
-    {
-        managerdata::OnePurchase purchase(data);
-        data.savecoin(-price);
-        (data.*add)(1);
-    }
+    if (!data.TryBuy(data.Getprice(now), [&] { (data.*add)(1); })) return Deny(card);
     if (card) loadatherimg(*card, now + 1, data.Getprice(now + 1));
     ShowBalances();
 }
@@ -160,25 +149,15 @@ void UImanager::BuyitemX2() { BuyUpgrade(&managerdata::GetDataItemX2, &managerda
 
 void UImanager::ClicBuyHoverboardInShop() {
     managerdata& data = *managerdata::manager;
-    if (data.Getcoin() < kHoverboardPrice) return Deny(imgHoverboard);
-    {
-        managerdata::OnePurchase purchase(data);
-        data.savecoin(-kHoverboardPrice);
-        data.savevan(1);
-    }
+    if (!data.TryBuy(kHoverboardPrice, [&] { data.savevan(1); })) return Deny(imgHoverboard);
     ShowBalances();
     Write(counHoverboard, "You have : " + std::to_string(data.getvan()));
 }
 
 void UImanager::ClicBuyMysteryBox() {
     managerdata& data = *managerdata::manager;
-    if (data.Getcoin() < kMysteryBoxPrice) return Deny(MysteryBox);
-    {
-        // Paid together with the box it buys: a game ended before the tap opens it next time.
-        managerdata::OnePurchase purchase(data);
-        data.savecoin(-kMysteryBoxPrice);
-        data.saveboxpending(1);
-    }
+    // Paid together with the box it buys: a game ended before the tap opens it next time.
+    if (!data.TryBuy(kMysteryBoxPrice, [&] { data.saveboxpending(1); })) return Deny(MysteryBox);
     ShowBalances();
     buyitemboxintheshop = true;
     openbox();
@@ -186,12 +165,7 @@ void UImanager::ClicBuyMysteryBox() {
 
 void UImanager::ClicBuyHesdstart() {
     managerdata& data = *managerdata::manager;
-    if (data.Getcoin() < kHeadStartPrice) return Deny(imgheadstart);
-    {
-        managerdata::OnePurchase purchase(data);
-        data.savecoin(-kHeadStartPrice);
-        data.SaveFly(1);
-    }
+    if (!data.TryBuy(kHeadStartPrice, [&] { data.SaveFly(1); })) return Deny(imgheadstart);
     ShowBalances();
     Write(showyouhaveHeadstar, "You have : " + std::to_string(data.GetFly()));
 }
@@ -200,14 +174,9 @@ void UImanager::openbuyvan() { showbuyvaninthemain->SetActive(true); }
 
 void UImanager::clicthebtnbuyvan() {
     managerdata& data = *managerdata::manager;
-    if (data.Getcoin() < kHoverboardPrice) {
+    if (!data.TryBuy(kHoverboardPrice, [&] { data.savevan(1); })) {
         if (showbuyvaninthemain) DenyPurchase(*showbuyvaninthemain);
         return;
-    }
-    {
-        managerdata::OnePurchase purchase(data);
-        data.savecoin(-kHoverboardPrice);
-        data.savevan(1);
     }
     ShowBalances();
 }

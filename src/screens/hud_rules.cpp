@@ -28,7 +28,6 @@ bool TakePaceStep(int score, Pace& pace) {
     pace.threshold = pace.threshold > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max()
                                                                          : pace.threshold * 2;
     pace.timeScale += kPaceStepScale;
-    pace.speed += kPaceStepSpeed;
     return true;
 }
 

@@ -18,17 +18,16 @@ std::string ShortOfBest(int best, int score);
 constexpr int kFirstPaceThreshold = 2000;
 constexpr float kPaceCeiling = 1.1f;     // no step once the time scale is above this
 constexpr float kPaceStepScale = 0.05f;  // added to the time scale per step
-constexpr float kPaceStepSpeed = 1.5f;   // added to the forward speed per step
 
 struct Pace {
     int threshold = kFirstPaceThreshold;  // the score to exceed for the next step
     float timeScale = 1;
-    float speed = 15;
 };
 
 // One frame of the pace rule: when the score has passed the threshold, double it and step
-// the time scale and speed up, at most once a frame. A paused game (time scale 0) takes no
-// step, or the pause would end at a crawl. Says whether a step was taken.
+// the time scale up, at most once a frame; the runner's speed steps with it (its own rule).
+// A paused game (time scale 0) takes no step, or the pause would end at a crawl. Says whether
+// a step was taken.
 bool TakePaceStep(int score, Pace& pace);
 
 }  // namespace sb

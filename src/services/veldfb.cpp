@@ -13,7 +13,7 @@ void veldfb::Awake() {
     Store* store = engine().store();
     if (store && !store->HasKey(kAlowGetCoinKey)) {
         store->SetInt(kAlowGetCoinKey, 0);
-        store->Save();
+        store->SaveInBackground();
     }
 }
 

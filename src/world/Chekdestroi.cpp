@@ -5,7 +5,6 @@
 #include "runner/Playermuving.h"
 #include "world/coin_rows.h"
 #include "world/flight_end.h"
-#include "world/spin_step.h"
 
 namespace sb {
 
@@ -58,8 +57,7 @@ void Chekdestroi::Update() {
     if (role_ == CoinRole::NotACoin) return;
     checkalloject();
     if (rotaychidcoi) {
-        static SpinStep spin;
-        TurnBy(coin->transform(), spin.For({0, kSpinDegreesPerSecond * engine().time().deltaTime(), 0}));
+        TurnBy(coin->transform(), spin_.For({0, kSpinDegreesPerSecond * engine().time().deltaTime(), 0}));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "world/spin_step.h"
 
 namespace sb {
 
@@ -37,6 +38,7 @@ private:
     void ReadRole() { role_ = RoleOfCoin(gameObject().tag, gameObject().name); }
 
     CoinRole role_ = CoinRole::NotACoin;
+    SpinStep spin_;
 };
 
 // A pool coin handed out again comes back whole: active, its body shown and its behaviour on,

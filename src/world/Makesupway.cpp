@@ -5,7 +5,6 @@
 
 #include "economy/managerdata.h"
 #include "platform/engine.h"
-#include "platform/store.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "world/track_ring.h"
@@ -35,8 +34,7 @@ void Makesupway::Start() {
     valueofmap = 0;
     checkshowx = kFirstGenerationLine;
     AlowlcreatecoinforFly = true;
-    const Store* store = engine().store();
-    if (!store || !store->HasKey(managerdata::kFirstRunPlayedKey)) {
+    if (!managerdata::FirstRunPlayed(engine())) {
         isnewgame = true;
         MapHowToPlay->SetActive(true);
     }

@@ -33,7 +33,7 @@ Routine Makesupway::MuvingbackAllemtyWenhaveitemVan(bool checkvan) {
     // A burst that ends after a crash must not bring the run back to life under the revive offer.
     if (!ResumePushBackMayStart(checkvan, Playermuving::isplay, Manageritem::van)) co_return;
     alowback = false;
-    if (!checkvan) Playermuving::isplay = false;
+    if (!checkvan) Playermuving::PushBackStarts();
     co_await Wait(kBeforeMoveWait);
 
     MoveAllPatternsBack();
@@ -42,7 +42,7 @@ Routine Makesupway::MuvingbackAllemtyWenhaveitemVan(bool checkvan) {
     Enable();
     Deletecoin();
     randumtheemty();
-    Playermuving::isplay = true;
+    Playermuving::PushBackEnds();
     MapHowToPlay->SetActive(false);
 
     Playermuving& runner = *Playermuving::player;
@@ -53,7 +53,7 @@ Routine Makesupway::MuvingbackAllemtyWenhaveitemVan(bool checkvan) {
 }
 
 Routine Makesupway::MuvingbackAllemtyWendie() {
-    Playermuving::isplay = false;
+    Playermuving::PushBackStarts();
     co_await NextFrame();
 
     MoveAllPatternsBack();
@@ -71,7 +71,7 @@ Routine Makesupway::MuvingbackAllemtyWendie() {
 Routine Makesupway::delay(bool) {
     co_await Wait(kReopenWait);
     alowback = true;
-    Playermuving::isplay = true;
+    Playermuving::PushBackEnds();
 }
 
 }  // namespace sb

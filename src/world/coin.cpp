@@ -2,7 +2,6 @@
 
 #include "platform/engine.h"
 #include "runner/Playermuving.h"
-#include "world/spin_step.h"
 
 namespace sb {
 
@@ -23,8 +22,7 @@ Routine coin::StartSpinning() {
 
 void coin::Update() {
     if (rotaychidcoi) {
-        static SpinStep spin;
-        TurnBy(rotaychidcoimian->transform(), spin.For({0, kSpinDegreesPerSecond * engine().time().deltaTime(), 0}));
+        TurnBy(rotaychidcoimian->transform(), spin_.For({0, kSpinDegreesPerSecond * engine().time().deltaTime(), 0}));
     }
     if (!Playermuving::isplay && Playermuving::player && Playermuving::player->transform().position().z > kStartZone)
         engine().scene().Destroy(gameObject());

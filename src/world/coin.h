@@ -4,6 +4,7 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "world/spin_step.h"
 
 namespace sb {
 
@@ -17,6 +18,8 @@ public:
 
 private:
     Routine StartSpinning();
+
+    SpinStep spin_;
 };
 
 }  // namespace sb

@@ -1,6 +1,6 @@
 #pragma once
-// The turn a spinning thing makes this frame. Every coin on the track turns by the same step, so
-// the rotation is built once a frame and shared instead of once per coin.
+// The turn a spinning thing makes this frame. A spinner keeps its last step: at a steady frame
+// rate the step is the same every frame, so the rotation is built once, not once a frame.
 #include "platform/math.h"
 
 namespace sb {

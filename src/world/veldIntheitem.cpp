@@ -3,7 +3,6 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "runner/Playermuving.h"
-#include "world/spin_step.h"
 
 namespace sb {
 
@@ -17,8 +16,7 @@ void veldIntheitem::Start() {
 
 void veldIntheitem::Update() {
     if (GameObject* c = con.get()) {
-        static SpinStep spin;
-        TurnBy(c->transform(), spin.For({0, 0, kSpinDegreesPerSecond * engine().time().deltaTime()}));
+        TurnBy(c->transform(), spin_.For({0, 0, kSpinDegreesPerSecond * engine().time().deltaTime()}));
     }
     if (!Playermuving::isplay) engine().scene().Destroy(gameObject());
 }

@@ -3,6 +3,7 @@
 // while the culling volume has it switched on.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
+#include "world/spin_step.h"
 
 namespace sb {
 
@@ -14,6 +15,9 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    SpinStep spin_;
 };
 
 }  // namespace sb

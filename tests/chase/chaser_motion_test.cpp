@@ -292,8 +292,11 @@ TEST_F(ChaserMotion, DropBackAfterAGameOverPutsHimTenBackWithOneStrike) {
 
 TEST_F(ChaserMotion, JetpackStartHidesHimAndClearsTheStrike) {
     LiveRun();
+    veldemty::die = 0;  // a first strike, not a catch
     Strike();
     RunSeconds(1);
+    ASSERT_EQ(veldemty::die, 1) << "close behind after the stumble";
+    ASSERT_TRUE(body().activeSelf());
     chaser().exittheactack();
     EXPECT_EQ(veldemty::die, 0);
     EXPECT_FALSE(body().activeSelf());

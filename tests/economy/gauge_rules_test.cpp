@@ -41,19 +41,6 @@ TEST(GaugeRules, PercentIsRoundedWhileFillingAndTruncatedWhileDraining) {
     }
 }
 
-TEST(GaugeRules, BurstSpeeds) {
-    struct Case {
-        float before, during, after;
-    };
-    const Case cases[] = {{12, 30, 15}, {20, 40, 20}, {5, 30, 15}, {15, 30, 15}, {40, 80, 40}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.before);
-        EXPECT_FLOAT_EQ(BurstSpeed(c.before), c.during);
-        EXPECT_FLOAT_EQ(BurstEndSpeed(c.during), c.after);
-    }
-    EXPECT_FLOAT_EQ(BurstEndSpeed(25), 15) << "halved, but never below 15";
-}
-
 TEST(GaugeRules, OnlyAViewAtAnEndOfTheZoomMoves) {
     struct Case {
         float fov;

@@ -26,8 +26,8 @@ TEST_F(Gauge, FullOnThe201stCoinAndNotBefore) {
 
 TEST_F(Gauge, FillingTextRoundsAsItGoes) {
     LiveRun();
-    Coins(25);  // 0.125 in single precision is a hair off
-    EXPECT_EQ(Percent(), FillingPercent(gauge().gauge()));
+    Coins(25);  // 0.125 in single precision is a hair over: 12.5% rounds up
+    EXPECT_EQ(Percent(), "13%");
     Coins(1);
     EXPECT_EQ(Percent(), "13%");
 }

@@ -195,6 +195,79 @@ INSTANTIATE_TEST_SUITE_P(Levels, Prices,
                                            PriceCase{3, 10000}, PriceCase{4, 30000}, PriceCase{5, 100000},
                                            PriceCase{6, 0}, PriceCase{100, 0}, PriceCase{-1, 0}));
 
+struct BuyCase {
+    const char* what;
+    int coins, price;
+    bool bought;
+    int coinsAfter;
+};
+
+class Buying : public SavedProgress, public ::testing::WithParamInterface<BuyCase> {};
+
+// What is paid and what is bought land together in one save, or nothing changes at all.
+TEST_P(Buying, PaysAndGrantsTogetherOrTouchesNothing) {
+    const BuyCase& c = GetParam();
+    Boot();
+    store().SetInt("coin", c.coins);
+    store().SetInt("van", 2);
+    ASSERT_TRUE(store().Save());
+    bool granted = false;
+    const bool bought = data().TryBuy(c.price, [&] {
+        EXPECT_EQ(store().GetInt("coin"), c.coinsAfter) << "paid first";
+        data().savevan(1);
+        EXPECT_TRUE(store().HasUnsavedChanges()) << "no save between the payment and the goods";
+        granted = true;
+    });
+    EXPECT_EQ(bought, c.bought) << c.what;
+    EXPECT_EQ(granted, c.bought) << c.what;
+    EXPECT_EQ(store().GetInt("coin"), c.coinsAfter) << c.what;
+    EXPECT_EQ(store().GetInt("van"), c.bought ? 3 : 2) << c.what;
+    EXPECT_FALSE(store().HasUnsavedChanges()) << c.what << ": saved as one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, Buying,
+                         ::testing::Values(BuyCase{"plenty", 1000, 300, true, 700},
+                                           BuyCase{"exactly the price", 300, 300, true, 0},
+                                           BuyCase{"one coin short", 299, 300, false, 299},
+                                           BuyCase{"no price: not for sale", 1000, 0, false, 1000},
+                                           BuyCase{"in debt", -5, 300, false, -5}));
+
+TEST_F(SavedProgress, OwnershipIsReadAndWrittenByTheItemsName) {
+    Boot();
+    EXPECT_TRUE(data().Owns("nvgirl")) << "a fresh install has the girl";
+    EXPECT_TRUE(data().Owns("vanchinh")) << "and the classic board";
+    EXPECT_FALSE(data().Owns("nvgau"));
+    data().MarkOwned("nvgau");
+    EXPECT_TRUE(data().Owns("nvgau"));
+    EXPECT_EQ(store().GetInt("nvgau"), 1);
+    EXPECT_FALSE(store().HasUnsavedChanges());
+    // Only characters and boards are owned; other keys are not items.
+    EXPECT_FALSE(data().Owns("coin"));
+    data().MarkOwned("fly");
+    EXPECT_EQ(store().GetInt("fly"), 0);
+    data().MarkOwned("nvrobot");
+    EXPECT_FALSE(store().HasKey("nvrobot"));
+}
+
+TEST_F(SavedProgress, TheFirstRunIsMarkedPlayedOnce) {
+    Boot();
+    EXPECT_FALSE(managerdata::FirstRunPlayed(engine()));
+    EXPECT_TRUE(managerdata::MarkFirstRunPlayed(engine()));
+    EXPECT_TRUE(managerdata::FirstRunPlayed(engine()));
+    EXPECT_EQ(store().GetInt("hd"), 1);
+    EXPECT_FALSE(store().HasUnsavedChanges());
+    EXPECT_FALSE(managerdata::MarkFirstRunPlayed(engine())) << "already marked";
+}
+
+TEST_F(SavedProgress, TheSignInRewardCountsOnlyWhenGiven) {
+    Boot();
+    EXPECT_FALSE(managerdata::SignInCoinsGiven(engine()));
+    store().SetInt("alowgetcoin", 1);
+    EXPECT_TRUE(managerdata::SignInCoinsGiven(engine()));
+    store().SetInt("alowgetcoin", 2);
+    EXPECT_FALSE(managerdata::SignInCoinsGiven(engine()));
+}
+
 TEST_F(SavedProgress, ProgressSurvivesARestartOfTheGame) {
     Boot();
     data().savecoin(-500);  // a purchase

@@ -7,6 +7,7 @@
 #include "platform/animation.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
+#include "world/Makesupway.h"
 
 namespace sb {
 namespace {
@@ -200,9 +201,37 @@ TEST_F(HeadStart, UsingTheLastOneTakesItAndHidesTheButton) {
     EXPECT_EQ(ui().CountItemFly->text, "0");
     EXPECT_FALSE(ui().btnitemfly->gameObject().activeInHierarchy());
     EXPECT_TRUE(ui().panelshowitem->GetComponent<Animator>()->GetBool("clic"));
-    RunSeconds(1.5f);
+    // Once the flight is over and the button rearmed, there is none left to use.
+    for (int i = 0; i < 60 * 40 && Manageritem::baylongcoin; ++i) RunFrames(1);
+    ASSERT_FALSE(Manageritem::baylongcoin);
+    ASSERT_TRUE(Playermuving::isplay);
     ui().ClicOnFly();
     EXPECT_EQ(Int("fly"), 0) << "never below none";
+    EXPECT_FALSE(Manageritem::baylongcoin) << "no flight without one";
+}
+
+TEST_F(HeadStart, OneUsedCarriesTheRunnerUpOnTheLongJetpack) {
+    StartRun(1);
+    const float ground = Playermuving::player->transform().position().y;
+    // The coins laid out at flight height ahead: none before the head start.
+    auto coinsUpAhead = [] {
+        const Makesupway& track = *Makesupway::makemap;
+        const float z = Playermuving::player->transform().position().z;
+        int n = 0;
+        for (const Ref<GameObject>& c : track.ManagerAllcoin) {
+            if (!c || !c->activeInHierarchy()) continue;
+            const Vec3 p = c->transform().position();
+            if (p.y > 12 && p.z > z) ++n;
+        }
+        return n;
+    };
+    ASSERT_EQ(coinsUpAhead(), 0);
+    ASSERT_TRUE(Press("btnitemfly"));
+    RunSeconds(2);
+    EXPECT_TRUE(Manageritem::baylongcoin);
+    EXPECT_GT(coinsUpAhead(), 20) << "a trail of coins to fly through";
+    EXPECT_GT(Playermuving::player->transform().position().y - ground, 10) << "far above the trains";
+    EXPECT_FLOAT_EQ(Playermuving::speedmuving, 30) << "cruising";
 }
 
 TEST_F(HeadStart, ASecondUseWaitsASecondAndNeverStacksOnAFlight) {

@@ -231,14 +231,15 @@ TEST_P(BoardStock, APickedUpBoardIsPutOnFromTheStock) {
     const StockCase& c = GetParam();
     data().savevan(c.stock - data().getvan());
     if (c.riding) {
-        runner().setalowvan();
-        Manageritem::van = true;  // as the hoverboard timer sets it
+        // Riding one picked up before, its timer running.
+        TakeNew("itemvan");
+        RunSeconds(0.5f);
+        ASSERT_TRUE(Manageritem::van);
         data().savevan(c.stock - data().getvan());
     }
     TakeNew("itemvan");
-    RunFrames(1);
-    // The timer's restart puts the board on again, as it does after 0.2 s.
-    if (c.riding) runner().setalowvan();
+    // Past the running timer's restart, which puts the board on again after 0.2 s.
+    RunSeconds(0.3f);
     EXPECT_EQ(data().getvan(), c.after);
     EXPECT_TRUE(Shown(runner().vangirl));
     EXPECT_TRUE(Param("van"));

@@ -159,6 +159,19 @@ TEST(Speed, ResumeIsFasterDuringTheLongFlight) {
     EXPECT_FLOAT_EQ(speed::OnResume(false), 15);
 }
 
+TEST(Speed, BurstDoublesAndItsEndHalves) {
+    struct Case {
+        float before, during, after;
+    };
+    const Case cases[] = {{12, 30, 15}, {20, 40, 20}, {5, 30, 15}, {15, 30, 15}, {40, 80, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        EXPECT_FLOAT_EQ(speed::OnBurstStart(c.before), c.during);
+        EXPECT_FLOAT_EQ(speed::OnBurstEnd(c.during), c.after);
+    }
+    EXPECT_FLOAT_EQ(speed::OnBurstEnd(25), 15) << "halved, but never below 15";
+}
+
 TEST(Speed, StartRampEndsAtSixteen) {
     float s = speed::kRunStart;
     for (int i = 0; i < 100; ++i) s = speed::StartRampStep(s);

@@ -96,8 +96,10 @@ dump
     EXPECT_NEAR(s[4].y, 14.9f, 1e-3f) << "cruising";
     EXPECT_TRUE(s[4].Has("\"Manageritem.baycoin\":true"));
     EXPECT_TRUE(s[4].Has("\"Manageritem.giay\":false")) << "the flight takes the sneakers' flag";
-    // The trail ends in prizes at flight height: down again, or off on the long jetpack one.
-    EXPECT_TRUE(s[5].y < 5 || s[5].Has("\"Manageritem.baylongcoin\":true")) << s[5].y;
+    // The trail ends in prizes at flight height; with this seed the runner takes the long
+    // jetpack there and cruises on at the same height.
+    EXPECT_TRUE(s[5].Has("\"Manageritem.baylongcoin\":true"));
+    EXPECT_NEAR(s[5].y, 14.9f, 1e-3f) << "cruising on";
     EXPECT_TRUE(s[5].Has("\"Manageritem.baycoin\":false")) << "the jetpack has ended";
     EXPECT_TRUE(s[5].Has("\"Playermuving.isplay\":true"));
 }

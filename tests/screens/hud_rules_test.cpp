@@ -39,7 +39,7 @@ TEST(ShortOfBest, MissingPointsOrThreeZeros) {
 
 // Runs the rule once a frame over a score that climbs past every threshold in turn.
 std::vector<Pace> StepsFrom(float timeScale) {
-    Pace pace{kFirstPaceThreshold, timeScale, 5};
+    Pace pace{kFirstPaceThreshold, timeScale};
     std::vector<Pace> taken;
     for (int score = 0; score <= 5'000'000; score += 500)
         if (TakePaceStep(score, pace)) taken.push_back(pace);
@@ -51,12 +51,9 @@ TEST(PaceSteps, NormalRunTakesSevenStepsFrom2000To128000) {
     ASSERT_EQ(steps.size(), 7u);
     const int thresholds[] = {4000, 8000, 16000, 32000, 64000, 128000, 256000};
     const float scales[] = {0.85f, 0.9f, 0.95f, 1.0f, 1.05f, 1.1f, 1.15f};
-    float speed = 5;
     for (size_t i = 0; i < steps.size(); ++i) {
-        speed += 1.5f;
         EXPECT_EQ(steps[i].threshold, thresholds[i]) << "step " << i;
         EXPECT_NEAR(steps[i].timeScale, scales[i], 1e-5f) << "step " << i;
-        EXPECT_FLOAT_EQ(steps[i].speed, speed) << "step " << i;
     }
 }
 
@@ -68,11 +65,10 @@ TEST(PaceSteps, FirstEverRunAtPointSixTakesElevenSteps) {
 }
 
 TEST(PaceSteps, TwoThresholdsInOneFrameGiveOneStep) {
-    Pace pace{2000, 0.8f, 15};
+    Pace pace{2000, 0.8f};
     EXPECT_TRUE(TakePaceStep(9000, pace));
     EXPECT_EQ(pace.threshold, 4000);
     EXPECT_NEAR(pace.timeScale, 0.85f, 1e-6f);
-    EXPECT_FLOAT_EQ(pace.speed, 16.5f);
     EXPECT_TRUE(TakePaceStep(9000, pace)) << "the next frame takes the next";
     EXPECT_EQ(pace.threshold, 8000);
 }
@@ -80,7 +76,7 @@ TEST(PaceSteps, TwoThresholdsInOneFrameGiveOneStep) {
 TEST(PaceSteps, TheThresholdStopsAtTheLargestScore) {
     // A very slow game speed takes many steps; a saturated score passes the last threshold an
     // int can double to, and then none.
-    Pace pace{1'500'000'000, 0.1f, 15};
+    Pace pace{1'500'000'000, 0.1f};
     EXPECT_TRUE(TakePaceStep(std::numeric_limits<int>::max(), pace));
     EXPECT_EQ(pace.threshold, std::numeric_limits<int>::max());
     EXPECT_FALSE(TakePaceStep(std::numeric_limits<int>::max(), pace)) << "no score passes the int maximum";
@@ -94,11 +90,10 @@ struct NoStepCase {
 class NoPaceStep : public ::testing::TestWithParam<NoStepCase> {};
 
 TEST_P(NoPaceStep, LeavesThePaceAlone) {
-    Pace pace{2000, GetParam().timeScale, 15};
+    Pace pace{2000, GetParam().timeScale};
     EXPECT_FALSE(TakePaceStep(GetParam().score, pace));
     EXPECT_EQ(pace.threshold, 2000);
     EXPECT_EQ(pace.timeScale, GetParam().timeScale);
-    EXPECT_EQ(pace.speed, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoPaceStep,

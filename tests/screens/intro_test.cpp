@@ -24,8 +24,9 @@ protected:
 };
 
 TEST_F(Intro, TheCarWaitsForTheLoadingThenParksAtMinusSeven) {
-    RunSeconds(2);
+    RunFrames(1);
     const float start = CarZ();
+    RunSeconds(2);
     EXPECT_EQ(CarZ(), start) << "parked while loading";
     ToMenu();
     RunSeconds(1);

@@ -125,6 +125,18 @@ TEST_F(Pause, APaceStepInARunSpeedsItUp) {
     EXPECT_FLOAT_EQ(Playermuving::speedmuving, 16.5f);
 }
 
+TEST_F(Pause, EachPaceStepAddsToTheLast) {
+    StartRun();
+    UImanager::coinforuplv = 0;  // 0 doubled: a step every frame
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(timeScale(), 1.1f);
+    EXPECT_FLOAT_EQ(Playermuving::speedmuving, 18) << "15, then 16.5, then 18";
+    UImanager::coinforuplv = 1'000'000;
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(Playermuving::speedmuving, 18) << "no step below the threshold";
+    EXPECT_FLOAT_EQ(timeScale(), 1.1f);
+}
+
 TEST_F(Pause, DesktopKeysPauseResumeAndPlay) {
     KeyFrame(true, false);
     EXPECT_FALSE(Shown("panelmain")) << "Enter presses play";

@@ -63,16 +63,21 @@ TEST_F(PowerUpTimersTest, BarLengthFollowsTheUpgradeLevelAndTheTimerEndsWhenFull
         for (int level : {0, 3}) {
             SCOPED_TRACE(std::string(t.name) + " level " + std::to_string(level));
             if (t.levelKey) Level(t.levelKey, level);
-            const int ticks = t.levelKey ? PowerUpTimerTicks(level) : kBoardTimerTicks;
+            // 10 s at level 0 and 3 s more a level; the board 30 s whatever its level. The bar
+            // fills a tenth of a second at a time.
+            const float seconds = !t.levelKey ? 30 : level == 0 ? 10 : 19;
+            const float ticks = seconds * 10;
             Start(t.start);
             EXPECT_TRUE(*t.flag);
             ASSERT_TRUE(Up(t.panel));
-            EXPECT_FLOAT_EQ(Bar(t.bar).maxValue, float(ticks));
-            GameSeconds(ticks * kTimerTickSeconds - 0.15f);
+            EXPECT_FLOAT_EQ(Bar(t.bar).maxValue, ticks);
+            GameSeconds(seconds - 0.15f);
             EXPECT_TRUE(Up(t.panel)) << "still running just before the bar is full";
-            EXPECT_GE(Bar(t.bar).value, float(ticks - 2));
+            EXPECT_TRUE(*t.flag) << "the power-up lasts as long as its bar";
+            EXPECT_GE(Bar(t.bar).value, ticks - 2);
             GameSeconds(0.3f);
             EXPECT_FALSE(Up(t.panel)) << "ended once full";
+            EXPECT_FALSE(*t.flag) << "the power-up ends with its bar";
             *t.flag = false;
         }
     }

@@ -180,6 +180,18 @@ TEST_F(Results, PlayAgainStartsALiveRunAndTheFirstGameOverStoresHd) {
     EXPECT_TRUE(ui().alowcall);
 }
 
+TEST_F(Results, PlayAgainAfterAFastRunStartsSlowAgain) {
+    Boot();
+    Play();
+    Playermuving::speedmuving = 33;  // paced up over a long run
+    Crash();
+    LetOfferRunOut();
+    ASSERT_TRUE(UntilPlayAgain());
+    ASSERT_TRUE(Press("Playagainshowhide"));
+    EXPECT_TRUE(Playermuving::isplay);
+    EXPECT_EQ(Playermuving::speedmuving, 15);
+}
+
 // The results open as the offer runs out, and play again comes once they are filled: a run
 // started earlier would meet the game over's last steps, and its own death no offer.
 TEST_F(Results, PlayAgainComesOnceTheResultsAreFilled) {

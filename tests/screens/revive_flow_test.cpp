@@ -9,6 +9,8 @@
 #include <string>
 
 #include "art/poses.h"
+#include "chase/veldemty.h"
+#include "chase/veldfolow.h"
 #include "gameover_fixture.h"
 #include "platform/animation.h"
 #include "platform/scene.h"
@@ -79,6 +81,14 @@ protected:
         scene().Instantiate(*Makesupway::makemap->makeemtyshipdie1, Vec3{NearestLane(p.x), track::kTrainPlacedY, p.z + ahead});
         ASSERT_TRUE(Until(5, [] { return !Playermuving::isplay; })) << "the runner did not run into the train";
     }
+    // A returning player with keys to spare, in a live run.
+    void PlayWithKeys() {
+        BootWith([](Store& s) {
+            s.SetInt("key", 20);
+            s.SetInt("hd", 1);
+        });
+        Play();
+    }
     bool OfferShows() {
         return Until(1, [&] { return Shown(ui().panelseleckey); });
     }
@@ -88,11 +98,7 @@ private:
 };
 
 TEST_P(ReviveFlow, ARevivedRunGoesOnWithItsScoreAndARunnerOnItsFeet) {
-    BootWith([](Store& s) {
-        s.SetInt("key", 20);
-        s.SetInt("hd", 1);
-    });
-    Play();
+    PlayWithKeys();
     // The first crash comes while the chaser is still close from the start: it is his catch.
     for (int death = 1; death <= 2; ++death) {
         SCOPED_TRACE(death);
@@ -127,12 +133,27 @@ TEST_P(ReviveFlow, ARevivedRunGoesOnWithItsScoreAndARunnerOnItsFeet) {
     }
 }
 
+// The tap is taken at the offer's next step; the push-back then moves the obstacles away and
+// hands the run back within a quarter of a second of game time, not a moment later.
+TEST_P(ReviveFlow, ARevivedRunIsLiveAgainAsSoonAsTheObstaclesAreMoved) {
+    PlayWithKeys();
+    CrashIntoATrain();
+    ASSERT_TRUE(OfferShows());
+    For(0.3f);
+    ASSERT_TRUE(Tap("btnusekeys"));
+    const double tapped = engine().time().time;
+    ASSERT_TRUE(Until(3, [] { return Playermuving::isplay; })) << "revived";
+    const double waited = engine().time().time - tapped;
+    EXPECT_GT(waited, 0.2) << "the obstacles are moved first";
+    EXPECT_LT(waited, 0.4) << "live again once they are";
+    // The first crash was the chaser's catch: he lets go and falls back.
+    const Animator& chaser = *veldemty::emtyplayer->amin;
+    EXPECT_FALSE(chaser.GetBool("cut"));
+    EXPECT_FLOAT_EQ(veldfolow::distance, 10) << "ten behind";
+}
+
 TEST_P(ReviveFlow, TheOfferComesForEveryDeathTheKeysCanPayFor) {
-    BootWith([](Store& s) {
-        s.SetInt("key", 20);
-        s.SetInt("hd", 1);
-    });
-    Play();
+    PlayWithKeys();
     // Revived once, then declined: the results, and play again as soon as the player can.
     CrashIntoATrain();
     ASSERT_TRUE(OfferShows()) << "first death";
@@ -185,11 +206,7 @@ TEST_P(ReviveFlow, TheResultsCountTheCoinsThatWereBankedAndTheHudShowsThem) {
 }
 
 TEST_P(ReviveFlow, TheOfferLastsTwoAndAHalfSecondsAtAnyFrameRate) {
-    BootWith([](Store& s) {
-        s.SetInt("key", 20);
-        s.SetInt("hd", 1);
-    });
-    Play();
+    PlayWithKeys();
     CrashIntoATrain();
     ASSERT_TRUE(OfferShows());
     const double shown = engine().time().time;

@@ -38,6 +38,37 @@ TEST_F(ReviveOffer, AsksOneTwoEightSixteenKeysForTheDeathsOfARun) {
     }
 }
 
+TEST_F(ReviveOffer, TheOfferEndsEveryPowerUpButTheBox) {
+    Boot();
+    Play();
+    // As their pickups set them.
+    Manageritem::giay = Manageritem::x2coin = Manageritem::hutcoin = Manageritem::van = true;
+    Manageritem::box = true;
+    Crash();
+    RunSeconds(0.4f);
+    ASSERT_TRUE(Shown(ui().panelseleckey));
+    EXPECT_FALSE(Manageritem::giay);
+    EXPECT_FALSE(Manageritem::x2coin);
+    EXPECT_FALSE(Manageritem::hutcoin);
+    EXPECT_FALSE(Manageritem::van);
+    EXPECT_TRUE(Manageritem::box) << "a box picked up still opens after the run";
+}
+
+TEST_F(ReviveOffer, NoBoardByDoubleTapForThreeSecondsAfterARevive) {
+    BootWith([](Store& s) { s.SetInt("key", 5); });
+    Play();
+    ASSERT_TRUE(UImanager::getvan);
+    Crash();
+    RunSeconds(0.4f);
+    ASSERT_TRUE(Press("btnusekeys"));
+    const double tapped = engine().time().time;
+    RunFrames(3);  // the tap is taken at the offer's next step
+    EXPECT_FALSE(UImanager::getvan);
+    for (int i = 0; i < 600 && !UImanager::getvan; ++i) RunFrames(1);
+    ASSERT_TRUE(UImanager::getvan) << "allowed again";
+    EXPECT_NEAR(engine().time().time - tapped, 3, 0.1) << "three seconds of game time after the revive";
+}
+
 TEST_F(ReviveOffer, ExactlyEnoughKeysRevivesAndLeavesNone) {
     struct Case {
         int keys, deaths;
