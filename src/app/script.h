@@ -49,6 +49,7 @@ struct FrameClock {
     int fps = kDefaultFps;
     bool jitter = false;
     uint64_t seed = 0;
+    bool realtime = false;  // each frame waits for the wall clock to reach it
 };
 
 // Drives the engine one frame at a time through the port's input path, synthesising
@@ -84,6 +85,7 @@ private:
     FrameClock clock_;
     uint64_t jitterState_;
     PointerTracker keys_;
+    double wallStart_ = -1;  // the realtime clock's start, in steady-clock seconds
     bool pauseChanged_ = false, away_ = false;  // for the next frame
 };
 

@@ -103,7 +103,7 @@ void Engine::Frame(float unscaledSeconds) {
         name.swap(pendingScene_);
         DoLoadScene(name);
     }
-    nullAudio_.Advance(unscaledSeconds);
+    audio_->Advance(unscaledSeconds);
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
