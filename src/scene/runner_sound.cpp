@@ -1,5 +1,6 @@
 #include "art/synth.h"
 #include "platform/audio_source.h"
+#include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "scene/runner_parts.h"
@@ -9,13 +10,32 @@ namespace sb {
 
 namespace {
 
-constexpr float kMusicVolume = 0.45f;
-constexpr float kEffectVolume = 0.8f;
+// The mix: every clip is made at one loudness, so these alone set the balance. The music is
+// the bed; effects sit a few dB over it, the coin and the boost clearly over, the whistle
+// and the engine under them.
+struct SlotVolume {
+    std::string_view name;
+    float volume;
+};
+constexpr SlotVolume kVolumes[] = {
+    {"backgroud", 0.85f}, {"backgroudrun", 0.7f},  // the menu's bed, the run's drums
+    {"police", 0.6f},     {"slide", 0.6f},       {"coin", 0.85f},      {"rung", 0.8f},
+    {"Getitem", 0.75f},   {"Uiclick", 0.5f},     {"PlayAgian", 0.75f}, {"newhighscore", 0.8f},
+    {"maxspeed", 0.8f},   {"xe", 0.6f},          {"denied", 0.7f},     {"runover", 0.75f},
+};
+
+float VolumeOf(std::string_view name) {
+    for (const SlotVolume& v : kVolumes)
+        if (v.name == name) return v.volume;
+    return 0.5f;
+}
 
 }  // namespace
 
+float SlotVolumeOf(std::string_view clipName) { return VolumeOf(clipName); }
+
 void RegisterRunnerClips(Engine& engine) {
-    if (engine.FindClip(std::string(kGameClipNames[0]))) return;
+    if (engine.FindClip(std::string(kMusicClip))) return;
     for (AudioClip& clip : GameClipsOnDemand()) engine.clips().push_back(std::move(clip));
 }
 
@@ -25,11 +45,16 @@ GameObject& BuildSoundManager(Scene& scene) {
         GameObject& slot = scene.CreateObject(std::string(name), &manager.transform());
         AudioSource& source = slot.AddComponent<AudioSource>();
         source.clip = scene.engine().FindClip(std::string(name));
-        const bool music = name == kGameClipNames[0];
-        source.loop = music;
-        source.SetVolume(music ? kMusicVolume : kEffectVolume);
+        source.loop = name == kMusicClip || name == kRunMusicClip;
+        source.SetVolume(VolumeOf(name));
     }
-    manager.AddComponent<Soundmanager>();
+    Soundmanager& sound = manager.AddComponent<Soundmanager>();
+    sound.musicVolume = VolumeOf(kMusicClip);
+    sound.runMusicVolume = VolumeOf(kRunMusicClip);
+    // Every button of the interface clicks as it is pressed.
+    scene.engine().ui().SetClickSound([] {
+        if (Soundmanager* s = Soundmanager::soundmanager.get()) s->OpenSoundClic();
+    });
     return manager;
 }
 
