@@ -18,10 +18,10 @@ struct SlotVolume {
     float volume;
 };
 constexpr SlotVolume kVolumes[] = {
-    {"backgroud", 0.85f}, {"backgroudrun", 0.7f},  // the menu's bed, the run's drums
-    {"police", 0.6f},     {"slide", 0.6f},       {"coin", 0.85f},      {"rung", 0.8f},
-    {"Getitem", 0.75f},   {"Uiclick", 0.5f},     {"PlayAgian", 0.75f}, {"newhighscore", 0.8f},
-    {"maxspeed", 0.8f},   {"xe", 0.6f},          {"denied", 0.7f},     {"runover", 0.75f},
+    {"backgroud", 0.72f}, {"backgroudrun", 0.54f},  // the menu's bed, the run's drums
+    {"police", 0.48f},    {"slide", 0.36f},       {"coin", 0.54f},      {"rung", 0.48f},
+    {"Getitem", 0.44f},   {"Uiclick", 0.32f},     {"PlayAgian", 0.44f}, {"newhighscore", 0.48f},
+    {"maxspeed", 0.48f},  {"xe", 0.34f},          {"denied", 0.4f},     {"runover", 0.48f},
 };
 
 float VolumeOf(std::string_view name) {

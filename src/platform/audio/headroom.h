@@ -1,10 +1,11 @@
 #pragma once
-// The master bus's headroom, one rule for every output: the voices that play are summed by
-// the loudest sample each has still to play times its gain, and the whole mix is turned down
-// at once when that sum could pass the ceiling, then let back up slowly. The sum never
-// undershoots the mix's own peak from then on, so whatever lines up, no sample passes the
-// ceiling; and a ringing coin counts only what is left of its ring, so a shower of coins does
-// not pump the music.
+// The master bus's headroom where the mix cannot be seen (OpenAL mixes inside the sound
+// card's driver): the voices that play are summed by the loudest sample each has coming up
+// times its gain, and the whole mix (the listener's gain) is turned down at once when that
+// sum could pass the ceiling, then let back up slowly. The sum never undershoots the mix's
+// own peak, so whatever lines up, no sample passes the ceiling. It asks more headroom than
+// the software mixer's limiter, which sees the real peaks: the two sound the same until
+// sounds pile up, where the desktop turns down sooner.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,8 @@ namespace sb {
 
 // −1.5 dBFS: under the −1 dBFS the mix promises, leaving room for a resampler's overshoot.
 inline constexpr float kHeadroomCeiling = 0.8414f;
-// The gain comes back up by about 6 dB in this many seconds once the crowd thins.
+// The gain comes back up by about 6 dB in this many seconds once the crowd thins (both the
+// headroom here and the software mixer's limiter).
 inline constexpr float kHeadroomReleaseSeconds = 0.25f;
 
 // The master gain `peakSum` allows: 1 while it fits under the ceiling.

@@ -9,20 +9,13 @@ namespace {
 
 // Blocks as short as a sound card's updates: a gain change glides over one.
 constexpr size_t kBlock = 256;
-// The guard after the headroom: transparent below the knee, and never past −1 dBFS above it.
-constexpr float kKnee = 0.80f;
-constexpr float kCeiling = 0.8913f;
-
-float SoftLimit(float x) {
-    const float a = std::fabs(x);
-    if (a <= kKnee) return x;
-    const float over = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
-    return std::copysign(over, x);
-}
+// Just under −1 dBFS, for the rounding to 16 bits.
+constexpr float kLimitCeiling = 0.89f;
 
 }  // namespace
 
-SoftwareMixer::SoftwareMixer(Sink sink, int sampleRate) : sink_(std::move(sink)), rate_(sampleRate) {}
+SoftwareMixer::SoftwareMixer(Sink sink, int sampleRate)
+    : sink_(std::move(sink)), rate_(sampleRate), all_(kLookAhead, 0.0f), heard_(kLookAhead, 0.0f) {}
 
 VoiceId SoftwareMixer::CreateVoice() {
     size_t slot = 0;
@@ -46,17 +39,10 @@ void SoftwareMixer::Play(VoiceId v, const AudioClip& clip) {
     voice.frames = samples.size();
     voice.position = 0;
     voice.step = double(voice.pitch) * double(clip.sampleRate) / double(rate_);
-    voice.peaks = &PeaksOf(samples);
     voice.heard = voice.gain;  // a new sound starts at its own level, as a source does
     voice.audible = solo_.empty() || std::find(solo_.begin(), solo_.end(), clip.name) != solo_.end();
     voice.playing = voice.frames > 0 && clip.sampleRate > 0;
     voice.paused = false;
-}
-
-const PeakEnvelope& SoftwareMixer::PeaksOf(const std::vector<int16_t>& samples) {
-    std::unique_ptr<PeakEnvelope>& e = peaks_[{samples.data(), samples.size()}];
-    if (!e) e = std::make_unique<PeakEnvelope>(samples);
-    return *e;
 }
 
 void SoftwareMixer::Pause(VoiceId v) {
@@ -93,15 +79,12 @@ void SoftwareMixer::Advance(float seconds) {
 }
 
 void SoftwareMixer::MixBlock(size_t count) {
-    float peakSum = 0;
-    for (const Voice& v : voices_)
-        if (Sounding(v)) peakSum += v.peaks->Ahead(size_t(v.position), v.loop) * std::max(v.gain, v.heard);
-    const float before = headroom_.gain;
-    const float after = headroom_.Follow(peakSum, float(count) / float(rate_));
-    // Down at once, back up over the block.
-    const float masterFrom = after < before ? after : before;
-
-    bus_.assign(count, 0.0f);
+    // The block goes in behind the look-ahead's samples; as many come out as went in.
+    const size_t ahead = kLookAhead;
+    all_.resize(ahead + count);
+    heard_.resize(ahead + count);
+    std::fill(all_.begin() + long(ahead), all_.end(), 0.0f);
+    std::fill(heard_.begin() + long(ahead), heard_.end(), 0.0f);
     const float inv = 1.0f / float(count);
     for (Voice& v : voices_) {
         if (!Sounding(v)) continue;
@@ -117,19 +100,31 @@ void SoftwareMixer::MixBlock(size_t count) {
             const size_t at = size_t(v.position);
             const float frac = float(v.position - double(at));
             const size_t next = at + 1 < v.frames ? at + 1 : (v.loop ? 0 : at);
-            const float s = (float(v.data[at]) + (float(v.data[next]) - float(v.data[at])) * frac) / 32768.0f;
-            if (v.audible) bus_[i] += s * (from + slope * float(i));
+            const float s = (float(v.data[at]) + (float(v.data[next]) - float(v.data[at])) * frac) / 32768.0f *
+                            (from + slope * float(i));
+            all_[ahead + i] += s;
+            if (v.audible) heard_[ahead + i] += s;
             v.position += v.step;
         }
         v.heard = v.gain;
     }
 
+    // The limiter sees everything that sounds (a solo's hidden parts too) up to a block ahead
+    // of what goes out, and glides its gain there over the block, so it is down before a
+    // peak arrives: no sample passes the ceiling, and nothing is cut at a corner.
+    float peak = 0;
+    for (float x : all_) peak = std::max(peak, std::fabs(x));
+    const float wanted = peak > kLimitCeiling ? kLimitCeiling / peak : 1.0f;
+    const float released = limit_ * std::exp2(float(count) / float(rate_) / kHeadroomReleaseSeconds);
+    const float to = std::min(wanted, released), from = limit_;
     out_.resize(count);
-    const float masterSlope = (after - masterFrom) * inv;
     for (size_t i = 0; i < count; ++i) {
-        const float y = SoftLimit(bus_[i] * (masterFrom + masterSlope * float(i))) * 32767.0f;
-        out_[i] = int16_t(std::lrint(std::clamp(y, -32767.0f, 32767.0f)));
+        const float g = from + (to - from) * float(i + 1) * inv;
+        out_[i] = int16_t(std::lrint(std::clamp(heard_[i] * g * 32767.0f, -32767.0f, 32767.0f)));
     }
+    limit_ = to;
+    all_.erase(all_.begin(), all_.begin() + long(count));
+    heard_.erase(heard_.begin(), heard_.begin() + long(count));
     written_ += count;
     if (sink_) sink_(out_.data(), count);
 }
