@@ -310,21 +310,36 @@ void Sequence(Bus& bus, const Track& track, float stepSeconds, bool wrap) {
 }
 
 float LoudestRms(const std::vector<float>& samples, int sampleRate, float windowSeconds) {
-    const size_t w = std::max<size_t>(1, size_t(windowSeconds * float(sampleRate)));
-    const size_t hop = std::max<size_t>(1, w / 4);
+    // Windows of four quarters, stepped a quarter at a time: each quarter's energy is summed
+    // once, so a long loop costs no more than reading it.
+    const size_t w = std::max<size_t>(4, size_t(windowSeconds * float(sampleRate)));
+    const size_t quarter = w / 4;
+    std::vector<double> quarters((samples.size() + quarter - 1) / quarter, 0.0);
+    for (size_t q = 0; q < quarters.size(); ++q) {
+        float sum = 0;
+        for (size_t i = q * quarter; i < std::min(samples.size(), (q + 1) * quarter); ++i) sum += samples[i] * samples[i];
+        quarters[q] = sum;
+    }
     double best = 0;
-    for (size_t at = 0; at < samples.size(); at += hop) {
-        const size_t end = std::min(samples.size(), at + w);
+    for (size_t q = 0; q < quarters.size(); ++q) {
         double sum = 0;
-        for (size_t i = at; i < end; ++i) sum += double(samples[i]) * samples[i];
-        best = std::max(best, sum / double(w));  // a clip shorter than the window counts its silence
-        if (end == samples.size()) break;
+        for (size_t k = q; k < std::min(quarters.size(), q + 4); ++k) sum += quarters[k];
+        best = std::max(best, sum / double(4 * quarter));  // a clip shorter than the window counts its silence
+        if (q + 4 >= quarters.size()) break;
     }
     return float(std::sqrt(best));
 }
 
 AudioClip ToClipAtLevel(std::string name, std::vector<float> samples, int sampleRate, float levelDb, bool loop) {
-    HighPass(samples, kDcCutHz, sampleRate, loop);
+    if (loop) {
+        // A loop's offset is its mean, and taking that away leaves its seam as it was.
+        double mean = 0;
+        for (float s : samples) mean += s;
+        mean /= double(std::max<size_t>(1, samples.size()));
+        for (float& s : samples) s -= float(mean);
+    } else {
+        HighPass(samples, kDcCutHz, sampleRate);
+    }
     const float rms = LoudestRms(samples, sampleRate, kLevelWindowSeconds);
     if (rms <= 0) return ToClip(std::move(name), samples, sampleRate, 0);
     float top = 0;

@@ -100,7 +100,7 @@ constexpr float kDcCutHz = 20;     // below the ear: what is left there is offse
 constexpr float kClipPeak = 0.97f;  // a clip never reaches its own full scale
 // The RMS of the loudest `windowSeconds` (a shorter clip is measured over the whole window).
 float LoudestRms(const std::vector<float>& samples, int sampleRate, float windowSeconds);
-// Takes out DC (seamlessly round a loop), then scales the loudest stretch to `levelDb` dBFS
+// Takes out DC (a loop's mean, so its seam stays; below kDcCutHz for a one-shot), then scales the loudest stretch to `levelDb` dBFS
 // RMS, or to kClipPeak when that is reached first, and converts.
 AudioClip ToClipAtLevel(std::string name, std::vector<float> samples, int sampleRate, float levelDb, bool loop);
 

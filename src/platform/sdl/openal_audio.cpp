@@ -17,6 +17,18 @@
 
 namespace sb {
 
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr float kSpeakerShare = 1;  // the browser's panner is not known: as if one speaker took it all
+#else
+// OpenAL Soft plays a mono sound at the listener into each of two speakers at 0.596 of its
+// level (−4.5 dB, measured through its wave writer): the headroom is for what a speaker gets.
+constexpr float kSpeakerShare = 0.596f;
+#endif
+
+}  // namespace
+
 struct OpenALAudioOutput::Impl {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
@@ -56,7 +68,7 @@ struct OpenALAudioOutput::Impl {
         return sum;
     }
     void FollowHeadroom(float seconds, float starting = 0) {
-        alListenerf(AL_GAIN, headroom.Follow(PlayingPeakSum() + starting, seconds));
+        alListenerf(AL_GAIN, headroom.Follow((PlayingPeakSum() + starting) * kSpeakerShare, seconds));
     }
 
     ~Impl() {
