@@ -9,6 +9,7 @@
 
 #include "platform/audio/software_mixer.h"
 #include "platform/audio/wav_file.h"
+#include "sound_measure/wav_read.h"
 
 namespace sb {
 namespace {

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "platform/audio/wav_file.h"
+#include "sound_measure/wav_read.h"
 #include "sound_measure/loudness.h"
 
 namespace sb {

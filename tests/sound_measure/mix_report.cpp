@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/audio/wav_file.h"
+#include "sound_measure/wav_read.h"
 #include "sound_measure/loudness.h"
 #include "sound_measure/spectrogram.h"
 

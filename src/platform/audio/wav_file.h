@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace sb {
 
@@ -26,13 +25,5 @@ private:
     int rate_ = 0;
     bool failed_ = false;
 };
-
-// A WAV file's samples, for tools and tests: 16-bit PCM, mono or the first channel.
-struct WavData {
-    int sampleRate = 0;
-    std::vector<int16_t> samples;
-};
-// False with a reason when the file is not 16-bit PCM WAV.
-bool ReadWav(const std::string& path, WavData& out, std::string& error);
 
 }  // namespace sb
