@@ -55,8 +55,8 @@ void Slide(Bus& out) {
 void Coin(Bus& out) {
     Envelope ping{0.002f, 0.07f, 0.0f, 0.01f, true};
     out.AddTone({Wave::Sine, 1975.5f, 0, 0.07f, ping, 0.5f}, 0);                          // B6
-    out.AddTone({Wave::Sine, 2637.0f, 0, 0.05f, {0.002f, 0.2f, 0.0f, 0.02f, true}, 0.6f}, 0.06f);  // E7
-    out.AddTone({Wave::Triangle, 1318.5f, 0, 0.05f, {0.002f, 0.16f, 0.0f, 0.02f, true}, 0.25f}, 0.06f);
+    out.AddTone({Wave::Sine, 2637.0f, 0, 0.05f, {0.002f, 0.14f, 0.0f, 0.02f, true}, 0.6f}, 0.06f);  // E7
+    out.AddTone({Wave::Triangle, 1318.5f, 0, 0.05f, {0.002f, 0.12f, 0.0f, 0.02f, true}, 0.25f}, 0.06f);
 }
 
 // Heavy thud with a rumble for the camera shake.

@@ -18,10 +18,10 @@ struct SlotVolume {
     float volume;
 };
 constexpr SlotVolume kVolumes[] = {
-    {"backgroud", 0.72f}, {"backgroudrun", 0.54f},  // the menu's bed, the run's drums
-    {"police", 0.48f},    {"slide", 0.36f},       {"coin", 0.54f},      {"rung", 0.48f},
-    {"Getitem", 0.44f},   {"Uiclick", 0.32f},     {"PlayAgian", 0.44f}, {"newhighscore", 0.48f},
-    {"maxspeed", 0.48f},  {"xe", 0.34f},          {"denied", 0.4f},     {"runover", 0.48f},
+    {"backgroud", 0.55f}, {"backgroudrun", 0.42f},  // the menu's bed, the run's drums
+    {"police", 0.37f},    {"slide", 0.28f},       {"coin", 0.62f},      {"rung", 0.37f},
+    {"Getitem", 0.34f},   {"Uiclick", 0.25f},     {"PlayAgian", 0.34f}, {"newhighscore", 0.37f},
+    {"maxspeed", 0.37f},  {"xe", 0.27f},          {"denied", 0.31f},    {"runover", 0.37f},
 };
 
 float VolumeOf(std::string_view name) {

@@ -109,8 +109,10 @@ TEST_F(Mix, TheMenuMusicAloneSitsAsABed) {
     EXPECT_LE(rms, -14.0);
 }
 
+// Weighted as the ear hears it, and plain: the ear's weighting favours the coin's ring.
 TEST_F(Mix, ACoinRingsTenOverTheMusic) {
     EXPECT_GE(LoudestWindowLufs(Stem("coin"), kRate, 0.02) - MusicInTheRun(), 10.0);
+    EXPECT_GE(LoudestWindowDbfs(Stem("coin"), kRate, 0.02) - RmsDbfs(During("backgroud,backgroudrun", kRun)), 10.0);
 }
 
 TEST_F(Mix, TheWhistleWarnsWithoutHurting) {
