@@ -271,18 +271,22 @@ TEST_F(GameClips, EffectsStartAndEndQuietlyWithoutClicks) {
 }
 
 TEST_F(GameClips, MusicLoopsSeamlessly) {
-    const AudioClip& music = Clip("backgroud");
-    EXPECT_GE(music.Seconds(), 8.0f);
-    EXPECT_LE(music.Seconds(), 16.0f);
-    auto s = Float(music);
-    // There is sound across the seam, and the jump over it is no bigger than a typical step.
-    EXPECT_GT(Rms(s, s.size() - 2000), 0.03);
-    EXPECT_GT(Rms(s, 0, 2000), 0.03);
-    std::vector<float> steps;
-    for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
-    std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 99 / 100), steps.end());
-    float typical = steps[steps.size() * 99 / 100];
-    EXPECT_LE(std::fabs(s.front() - s.back()), typical);
+    for (std::string_view layer : {kMusicClip, kRunMusicClip}) {
+        SCOPED_TRACE(std::string(layer));
+        const AudioClip& music = Clip(layer);
+        EXPECT_GE(music.Seconds(), 8.0f);
+        EXPECT_LE(music.Seconds(), 16.0f);
+        auto s = Float(music);
+        // There is sound across the seam, and the jump over it is no bigger than a typical step.
+        EXPECT_GT(Rms(s, s.size() - 2000), 0.03);
+        EXPECT_GT(Rms(s, 0, 2000), 0.03);
+        std::vector<float> steps;
+        for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 99 / 100), steps.end());
+        float typical = steps[steps.size() * 99 / 100];
+        EXPECT_LE(std::fabs(s.front() - s.back()), typical);
+    }
+    EXPECT_EQ(Clip(kMusicClip).samples.size(), Clip(kRunMusicClip).samples.size()) << "the layers play in step";
 }
 
 TEST_F(GameClips, CoinRingsHighAndTheThudRumblesLow) {
