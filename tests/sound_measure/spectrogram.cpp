@@ -77,7 +77,7 @@ SpectrogramImage Spectrogram(const std::vector<float>& s, int rate, int width, i
             cell = std::max(cell, db);
         }
     }
-    for (size_t i = 0; i < level.size(); ++i) Heat((level[i] + 100) / 100, &img.rgb[i * 3]);
+    for (size_t i = 0; i < level.size(); ++i) Heat((level[i] + 90) / 80, &img.rgb[i * 3]);
     return img;
 }
 

@@ -13,7 +13,7 @@ struct SpectrogramImage {
 };
 
 // `width` columns over the whole sound, `height` rows from 30 Hz to 16 kHz; each pixel the
-// loudest of the short-time spectra it covers, −100 dB (black) to 0 dB (white).
+// loudest of the short-time spectra it covers, −90 dB (black) to −10 dB (white).
 SpectrogramImage Spectrogram(const std::vector<float>& samples, int rate, int width, int height);
 
 }  // namespace sb::measure
