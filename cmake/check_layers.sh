@@ -66,8 +66,8 @@ done < "$manifest"
 # ---- The platform's internals -----------------------------------------------------------
 # Outside the platform (and its own tests), only the public headers of src/platform and
 # each backend's entry are included. The desktop backend's entry takes the GL preparations
-# the window's start-up makes on a thread of its own.
-entries='platform/headless/headless_port.h platform/sdl/desktop_backend.h platform/gl/mesh_preparation.h platform/gl/ui_prepared.h platform/web/web_backend.h platform/web/web_storage.h'
+# the window's start-up makes on a thread of its own; the headless one, the software sound card.
+entries='platform/headless/headless_port.h platform/audio/software_mixer.h platform/audio/wav_file.h platform/sdl/desktop_backend.h platform/gl/mesh_preparation.h platform/gl/ui_prepared.h platform/web/web_backend.h platform/web/web_storage.h'
 while IFS=: read -r file line text; do
     header=$(echo "$text" | sed -E 's/.*#include "([^"]+)".*/\1/')
     [ -f "$root/src/$header" ] || continue  # a test helper of the same folder name

@@ -8,6 +8,8 @@
 #include "app/run.h"
 #include "app/script.h"
 #include "app/soak.h"
+#include "platform/audio/software_mixer.h"
+#include "platform/audio/wav_file.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_port.h"
 #include "platform/shared_fields.h"
@@ -36,6 +38,7 @@ FrameClock ClockOf(const Options& o, uint64_t seed) {
     clock.fps = o.fps.value_or(FrameClock::kDefaultFps);
     clock.jitter = o.jitter;
     clock.seed = seed;
+    clock.realtime = o.realtime;
     return clock;
 }
 
@@ -75,23 +78,10 @@ static int RunSoakCommand(const Options& o) {
     return report.faults.empty() ? 0 : 1;
 }
 
-int RunHeadless(const Options& given) {
-    Options o = given;
-    if (o.soakMinutes) return RunSoakCommand(o);
-    std::string text, error;
-    Recording recording;
-    if (!o.replay.empty()) {
-        if (!ReadFile(o.replay, text, error)) return Fail(error);
-        if (std::string e = ParseRecording(text, recording); !e.empty()) return Fail(o.replay + ": " + e);
-        o.seed = recording.seed;
-        o.width = recording.screen.width;
-        o.height = recording.screen.height;
-    }
-    std::string script;
-    if (!o.script.empty() && !ReadFile(o.script, script, error)) return Fail(error);
-
+static int RunHeadlessSession(const Options& o, const Recording& recording, const std::string& script,
+                              AudioOutput* audio) {
     // The screen is the one asked for (or the recording's own), not a window's.
-    std::unique_ptr<GameSession> session = StartSession(o, nullptr, nullptr, ScreenSize{o.width, o.height});
+    std::unique_ptr<GameSession> session = StartSession(o, nullptr, audio, ScreenSize{o.width, o.height});
     Engine& engine = *session->engine;
     Automation automation(engine, *session->fields, ClockOf(o, session->seed));
 
@@ -109,6 +99,38 @@ int RunHeadless(const Options& given) {
     automation.RunFrames(o.frames.value_or(600));
     std::cout << automation.Dump() << std::endl;
     return 0;
+}
+
+int RunHeadless(const Options& given) {
+    Options o = given;
+    if (o.soakMinutes) return RunSoakCommand(o);
+    std::string text, error;
+    Recording recording;
+    if (!o.replay.empty()) {
+        if (!ReadFile(o.replay, text, error)) return Fail(error);
+        if (std::string e = ParseRecording(text, recording); !e.empty()) return Fail(o.replay + ": " + e);
+        o.seed = recording.seed;
+        o.width = recording.screen.width;
+        o.height = recording.screen.height;
+    }
+    std::string script;
+    if (!o.script.empty() && !ReadFile(o.script, script, error)) return Fail(error);
+
+    // The sound card's stand-in outlives the session that plays on it.
+    WavWriter wav;
+    std::unique_ptr<SoftwareMixer> mixer;
+    if (!o.audioOut.empty()) {
+        if (!wav.Open(o.audioOut, SoftwareMixer::kDefaultRate, error)) return Fail(error);
+        mixer = std::make_unique<SoftwareMixer>([&wav](const int16_t* s, size_t n) { wav.Write(s, n); });
+        std::vector<std::string> solo;
+        std::stringstream names(o.audioSolo);
+        for (std::string name; std::getline(names, name, ',');)
+            if (!name.empty()) solo.push_back(name);
+        mixer->Solo(std::move(solo));
+    }
+    const int status = RunHeadlessSession(o, recording, script, mixer.get());
+    if (mixer && !wav.Close() && status == 0) return Fail("cannot finish the sound file '" + o.audioOut + "'");
+    return status;
 }
 
 }  // namespace sb

@@ -20,7 +20,8 @@ std::string UsageText() {
            "  --fullscreen           start in desktop fullscreen (toggle with F11)\n"
            "  --store PATH           keep progress in PATH instead of the default place\n"
            "  --seed N               seed the random source (runs replay exactly)\n"
-           "  --headless             run without a window or sound at 60 frames a second\n"
+           "  --headless             run without a window at 60 frames a second, silent but for\n"
+           "                         --audio-out\n"
            "  --fps N                headless: N frames a second for scripts and --frames\n"
            "                         (5 to 240, default 60; replays keep their own)\n"
            "  --jitter               headless: frame times vary by up to 40% around 1/fps,\n"
@@ -36,6 +37,11 @@ std::string UsageText() {
            "  --soak MINUTES         headless: a random player plays whole games for MINUTES of\n"
            "                         game time, watching the log, the scene and the store;\n"
            "                         prints its figures, exits 1 on a fault (with --seed, --store)\n"
+           "  --audio-out FILE       headless: mix the game's sound, as a sound card would play it,\n"
+           "                         into FILE (16-bit PCM WAV, 44100 Hz mono) at the game's clock\n"
+           "  --audio-solo NAMES     with --audio-out: only the sounds named (comma-separated, e.g.\n"
+           "                         backgroud,coin) are heard; the others still take headroom\n"
+           "  --realtime             a script runs at the wall clock (a windowed one is heard as played)\n"
            "  --verbose              also print developer traces (ad calls, spawn picks)\n"
            "  --probe-url URL        http(s) address the connectivity check asks (default: none,\n"
            "                         so the game reports offline and sends nothing)\n"
@@ -78,6 +84,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--jitter" || a == "--fps-jitter") o.jitter = true;
+        else if (a == "--realtime") o.realtime = true;
+        else if (a == "--audio-out") { if (!value(o.audioOut)) return r; }
+        else if (a == "--audio-solo") { if (!value(o.audioSolo)) return r; }
         else if (a == "--store") { if (!value(o.store)) return r; }
         else if (a == "--script") { if (!value(o.script)) return r; }
         else if (a == "--replay") { if (!value(o.replay)) return r; o.headless = true; }
@@ -141,6 +150,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         r.error = "--soak plays on its own; it takes no --script, --replay or --screenshot";
     if ((o.fps || o.jitter) && (!o.replay.empty() || o.soakMinutes))
         r.error = "--fps and --jitter set the clock of scripts and --frames; a replay keeps its recorded frame times and the soak its own";
+    if (!o.audioOut.empty() && (!o.headless || o.soakMinutes))
+        r.error = "--audio-out mixes a headless run (a script, --frames or a replay); a window plays through the sound card";
+    if (!o.audioSolo.empty() && o.audioOut.empty()) r.error = "--audio-solo picks the sounds --audio-out mixes; give --audio-out FILE too";
+    if (o.realtime && o.script.empty()) r.error = "--realtime paces a script; give --script FILE too";
     if (!o.record.empty() && o.headless) r.error = "--record is for windowed play; use --replay to play one back headless";
     return r;
 }

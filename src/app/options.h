@@ -25,6 +25,9 @@ struct Options {
     std::optional<int> fps;     // headless frames a second for scripts and --frames (default 60)
     bool jitter = false;        // frame times vary around 1/fps, the same for the same seed
     std::optional<double> soakMinutes;  // headless: play the soak for that much game time
+    std::string audioOut;    // headless: mix the game's sound into this WAV file
+    std::string audioSolo;   // with audioOut: only these clips (comma-separated) are heard
+    bool realtime = false;   // scripts run at the wall clock instead of as fast as they can
     std::string probeUrl;    // the connectivity probe's address; empty: no probe is sent
 };
 

@@ -1,9 +1,11 @@
 #include "app/script.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "app/dump.h"
 #include "economy/managerdata.h"
@@ -184,6 +186,13 @@ void Automation::StepFrame(const PointerFrame& pointer) {
     const float seconds = NextFrameSeconds();
     if (frameStep_) frameStep_(engine_, seconds);
     else engine_.Frame(seconds);
+    if (clock_.realtime) {
+        using Clock = std::chrono::steady_clock;
+        const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+        if (wallStart_ < 0) wallStart_ = now - engine_.time().unscaledTime;
+        const double ahead = wallStart_ + engine_.time().unscaledTime - now;
+        if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+    }
 }
 
 void Automation::Step(bool pressed, bool released, bool held, Vec2 position) {

@@ -51,6 +51,7 @@ struct FrameClock {
     int fps = kDefaultFps;
     bool jitter = false;
     uint64_t seed = 0;
+    bool realtime = false;  // each frame waits for the wall clock to reach it
 };
 
 // Drives the engine one frame at a time through the port's input path, synthesising
@@ -91,6 +92,7 @@ private:
     FrameStep frameStep_;  // empty: the engine's frame as it is
     uint64_t jitterState_;
     PointerTracker keys_;
+    double wallStart_ = -1;  // the realtime clock's start, in steady-clock seconds
     bool pauseChanged_ = false, away_ = false;  // for the next frame
 };
 

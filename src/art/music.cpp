@@ -1,5 +1,7 @@
 // The background loop: eight bars of sunny C major, bass, off-beat chords, a whistled-up
-// lead and light drums. Every note and filter wraps around, so the loop has no seam.
+// lead, and light drums as a layer of their own that a run adds. Every note and filter wraps
+// around, so the loop has no seam.
+#include <cmath>
 #include <vector>
 
 #include "art/music.h"
@@ -148,7 +150,7 @@ void Drums(Bus& mix, float step) {
 
 size_t MusicLoopFrames() { return size_t(kStepSamples) * kStepsPerBar * kBars; }
 
-std::vector<float> RenderMusicLoop() {
+std::vector<float> RenderMusicBed() {
     const int rate = synth::kSampleRate;
     const size_t length = MusicLoopFrames();
     const float step = float(kStepSamples) / float(rate);
@@ -161,7 +163,14 @@ std::vector<float> RenderMusicLoop() {
     Play(lead, leadNotes, melody, step, 1.0f);
     synth::Echo(lead.Samples(), step * 3, 0.28f, rate, true);
     mix.Mix(lead);
-    Drums(mix, step);
+    return std::move(mix.Samples());
+}
+
+std::vector<float> RenderMusicDrive() {
+    Bus mix(MusicLoopFrames());
+    Drums(mix, float(kStepSamples) / float(synth::kSampleRate));
+    // A touch of tape: the kick's spikes rounded off, so the drums sit level in the mix.
+    for (float& s : mix.Samples()) s = std::tanh(2.2f * s) / 2.2f;
     return std::move(mix.Samples());
 }
 

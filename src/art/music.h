@@ -7,7 +7,10 @@
 
 namespace sb::art {
 
-std::vector<float> RenderMusicLoop();
+// The loop's two layers, each as long as MusicLoopFrames: the menu's bed (bass, chords, lead)
+// and the run's drive (drums) that plays over it.
+std::vector<float> RenderMusicBed();
+std::vector<float> RenderMusicDrive();
 size_t MusicLoopFrames();
 // One of the effect clips by its game name; empty for an unknown name.
 std::vector<float> RenderEffect(std::string_view name);

@@ -14,23 +14,28 @@ using synth::Tone;
 using synth::Wave;
 constexpr int kRate = synth::kSampleRate;
 
-// Guard's whistle: a high tone rattled by the pea, short blast then a long one.
+// Guard's whistle: short blast then a long one, a pea's flutter on it. Pitched under the
+// ear's touchiest band, with rounded edges and a gentle flutter, so it warns without a sting.
 void Police(Bus& out) {
-    for (auto [start, len] : {std::pair{0.0f, 0.22f}, std::pair{0.3f, 0.55f}}) {
-        Bus blast = Bus::Seconds(len + 0.05f);
-        Tone tone{Wave::Sine, 2850, 0, len, {0.015f, 0.05f, 0.85f, 0.04f}, 0.6f};
-        tone.vibratoHz = 31;  // the pea's flutter
-        tone.vibratoSemitones = 0.55f;
+    for (auto [start, len] : {std::pair{0.0f, 0.2f}, std::pair{0.32f, 0.55f}}) {
+        Bus blast = Bus::Seconds(len + 0.08f);
+        Tone tone{Wave::Sine, 1950, 0, len, {0.035f, 0.06f, 0.8f, 0.06f}, 0.6f};
+        tone.vibratoHz = 24;  // the pea's flutter
+        tone.vibratoSemitones = 0.3f;
         blast.AddTone(tone, 0);
-        Tone breath{Wave::Noise, 1, 0, len, {0.01f, 0.05f, 0.6f, 0.04f}, 0.12f};
-        Bus air = Bus::Seconds(len + 0.05f);
+        Tone body{Wave::Triangle, 975, 0, len, {0.035f, 0.06f, 0.8f, 0.06f}, 0.12f};  // the wooden body
+        blast.AddTone(body, 0);
+        Tone breath{Wave::Noise, 1, 0, len, {0.02f, 0.05f, 0.5f, 0.06f}, 0.05f};
+        Bus air = Bus::Seconds(len + 0.08f);
         air.AddTone(breath, 0);
-        synth::HighPass(air.Samples(), 2500, kRate);
+        synth::HighPass(air.Samples(), 1500, kRate);
+        synth::LowPass(air.Samples(), 4000, kRate);
         blast.Mix(air);
-        // The flutter also pulses the loudness.
+        // The flutter also pulses the loudness, a little.
         auto& s = blast.Samples();
         for (size_t i = 0; i < s.size(); ++i)
-            s[i] *= 0.75f + 0.25f * std::sin(2 * kPi * 31 * float(i) / float(kRate));
+            s[i] *= 0.88f + 0.12f * std::sin(2 * kPi * 24 * float(i) / float(kRate));
+        synth::LowPass(s, 3200, kRate);
         out.Mix(blast, 1, start);
     }
 }
@@ -46,12 +51,12 @@ void Slide(Bus& out) {
     std::copy(down.begin(), down.end(), s.begin() + long(up.size()));
 }
 
-// Bright two-step ding.
+// Bright two-step ding, its ring short: in a shower of coins each one is heard, not a wash.
 void Coin(Bus& out) {
     Envelope ping{0.002f, 0.07f, 0.0f, 0.01f, true};
     out.AddTone({Wave::Sine, 1975.5f, 0, 0.07f, ping, 0.5f}, 0);                          // B6
-    out.AddTone({Wave::Sine, 2637.0f, 0, 0.05f, {0.002f, 0.33f, 0.0f, 0.02f, true}, 0.6f}, 0.06f);  // E7
-    out.AddTone({Wave::Triangle, 1318.5f, 0, 0.05f, {0.002f, 0.25f, 0.0f, 0.02f, true}, 0.25f}, 0.06f);
+    out.AddTone({Wave::Sine, 2637.0f, 0, 0.05f, {0.002f, 0.14f, 0.0f, 0.02f, true}, 0.6f}, 0.06f);  // E7
+    out.AddTone({Wave::Triangle, 1318.5f, 0, 0.05f, {0.002f, 0.12f, 0.0f, 0.02f, true}, 0.25f}, 0.06f);
 }
 
 // Heavy thud with a rumble for the camera shake.
@@ -159,6 +164,19 @@ void Denied(Bus& out) {
     synth::LowPass(out.Samples(), 1400, kRate);
 }
 
+// The run is over: three falling notes and a low one to land on, soft as a music box.
+void RunOver(Bus& out) {
+    const float notes[] = {79, 76, 72, 67};  // G5 E5 C5 G4
+    for (int i = 0; i < 4; ++i) {
+        const float at = 0.13f * float(i);
+        const float len = i == 3 ? 0.35f : 0.1f;
+        out.AddTone({Wave::Triangle, synth::MidiToHz(notes[i]), 0, len, {0.004f, 0.15f, 0.5f, 0.2f}, 0.5f}, at);
+        out.AddTone({Wave::Sine, synth::MidiToHz(notes[i] + 12), 0, 0.04f, {0.002f, 0.25f, 0, 0.1f, true}, 0.2f}, at);
+    }
+    out.AddTone({Wave::Sine, synth::MidiToHz(48), 0, 0.35f, {0.01f, 0.3f, 0.4f, 0.25f}, 0.35f}, 0.39f);  // C3 under it
+    synth::LowPass(out.Samples(), 5000, kRate);
+}
+
 // Each effect with the length of its bus, so a clip's length is known before it is rendered.
 struct Effect {
     std::string_view name;
@@ -178,6 +196,7 @@ constexpr Effect kEffects[] = {
     {"maxspeed", 1.05f, MaxSpeed},
     {"xe", 1.5f, EngineStart},
     {"denied", 0.32f, Denied},
+    {"runover", 1.05f, RunOver},
 };
 
 const Effect* FindEffect(std::string_view name) {
@@ -206,13 +225,23 @@ size_t EffectFrames(std::string_view name) {
 namespace sb {
 
 namespace {
-constexpr std::string_view kMusicName = "backgroud";
-}
+
+// Each clip at one loudness (its loudest 0.4 s): effects a little hotter than the music's
+// layers, so the scene's volumes alone set the balance.
+constexpr float kEffectLevelDb = -12;
+constexpr float kMusicLevelDb = -15;
+
+bool IsMusic(std::string_view name) { return name == kMusicClip || name == kRunMusicClip; }
+
+}  // namespace
 
 AudioClip SynthesizeGameClip(std::string_view name) {
-    std::vector<float> samples = name == kMusicName ? art::RenderMusicLoop() : art::RenderEffect(name);
+    std::vector<float> samples = name == kMusicClip      ? art::RenderMusicBed()
+                                 : name == kRunMusicClip ? art::RenderMusicDrive()
+                                                         : art::RenderEffect(name);
     if (samples.empty()) return {};
-    return synth::ToClip(std::string(name), samples);
+    return synth::ToClipAtLevel(std::string(name), std::move(samples), synth::kSampleRate,
+                                IsMusic(name) ? kMusicLevelDb : kEffectLevelDb, IsMusic(name));
 }
 
 std::vector<AudioClip> SynthesizeGameClips() {
@@ -223,7 +252,7 @@ std::vector<AudioClip> SynthesizeGameClips() {
 }
 
 AudioClip GameClipOnDemand(std::string_view name) {
-    const size_t frames = name == kMusicName ? art::MusicLoopFrames() : art::EffectFrames(name);
+    const size_t frames = IsMusic(name) ? art::MusicLoopFrames() : art::EffectFrames(name);
     if (frames == 0) return {};
     return AudioClip::Rendered(std::string(name), synth::kSampleRate, frames,
                                [n = std::string(name)] { return SynthesizeGameClip(n).samples; });

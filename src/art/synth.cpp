@@ -66,7 +66,8 @@ void Sweep(std::vector<float>& s, float fromHz, float toHz, float q, int rate, b
 float Oscillate(Wave wave, float phase, float duty, uint32_t& noiseState) {
     switch (wave) {
         case Wave::Sine: return FastSine(phase);
-        case Wave::Square: return phase < duty ? 1.0f : -1.0f;
+        // Balanced about zero whatever the pulse width, so a narrow pulse carries no DC.
+        case Wave::Square: return (phase < duty ? 1.0f : -1.0f) + (1.0f - 2.0f * duty);
         case Wave::Saw: return 2 * phase - 1;
         case Wave::Triangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
         case Wave::Noise: return float(NextNoise(noiseState) >> 8) * (2.0f / 16777216.0f) - 1.0f;
@@ -306,6 +307,46 @@ void Sequence(Bus& bus, const Track& track, float stepSeconds, bool wrap) {
         t.volume = track.instrument.volume * note.volume;
         bus.AddTone(t, stepSeconds * float(note.step), wrap);
     }
+}
+
+float LoudestRms(const std::vector<float>& samples, int sampleRate, float windowSeconds) {
+    // Windows of four quarters, stepped a quarter at a time: each quarter's energy is summed
+    // once, so a long loop costs no more than reading it.
+    const size_t w = std::max<size_t>(4, size_t(windowSeconds * float(sampleRate)));
+    const size_t quarter = w / 4;
+    std::vector<double> quarters((samples.size() + quarter - 1) / quarter, 0.0);
+    for (size_t q = 0; q < quarters.size(); ++q) {
+        float sum = 0;
+        for (size_t i = q * quarter; i < std::min(samples.size(), (q + 1) * quarter); ++i) sum += samples[i] * samples[i];
+        quarters[q] = sum;
+    }
+    double best = 0;
+    for (size_t q = 0; q < quarters.size(); ++q) {
+        double sum = 0;
+        for (size_t k = q; k < std::min(quarters.size(), q + 4); ++k) sum += quarters[k];
+        best = std::max(best, sum / double(4 * quarter));  // a clip shorter than the window counts its silence
+        if (q + 4 >= quarters.size()) break;
+    }
+    return float(std::sqrt(best));
+}
+
+AudioClip ToClipAtLevel(std::string name, std::vector<float> samples, int sampleRate, float levelDb, bool loop) {
+    if (loop) {
+        // A loop's offset is its mean, and taking that away leaves its seam as it was.
+        double mean = 0;
+        for (float s : samples) mean += s;
+        mean /= double(std::max<size_t>(1, samples.size()));
+        for (float& s : samples) s -= float(mean);
+    } else {
+        HighPass(samples, kDcCutHz, sampleRate);
+    }
+    const float rms = LoudestRms(samples, sampleRate, kLevelWindowSeconds);
+    if (rms <= 0) return ToClip(std::move(name), samples, sampleRate, 0);
+    float top = 0;
+    for (float s : samples) top = std::max(top, std::fabs(s));
+    // The level asked for, unless that would pass the clip's own full scale.
+    const float gain = std::min(std::pow(10.0f, levelDb / 20.0f) / rms, kClipPeak / top);
+    return ToClip(std::move(name), samples, sampleRate, top * gain);
 }
 
 AudioClip ToClip(std::string name, const std::vector<float>& samples, int sampleRate, float peak) {

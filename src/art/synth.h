@@ -93,12 +93,25 @@ void Sequence(Bus& bus, const Track& track, float stepSeconds, bool wrap);
 AudioClip ToClip(std::string name, const std::vector<float>& samples, int sampleRate = kSampleRate,
                  float peak = 0.85f);
 
+// Clips are matched by how loud they sound, not by their peaks: the RMS of the loudest
+// stretch of this length sets a clip's level.
+constexpr float kLevelWindowSeconds = 0.4f;
+constexpr float kDcCutHz = 20;     // below the ear: what is left there is offset, not sound
+constexpr float kClipPeak = 0.97f;  // a clip never reaches its own full scale
+// The RMS of the loudest `windowSeconds` (a shorter clip is measured over the whole window).
+float LoudestRms(const std::vector<float>& samples, int sampleRate, float windowSeconds);
+// Takes out DC (a loop's mean, so its seam stays; below kDcCutHz for a one-shot), then scales the loudest stretch to `levelDb` dBFS
+// RMS, or to kClipPeak when that is reached first, and converts.
+AudioClip ToClipAtLevel(std::string name, std::vector<float> samples, int sampleRate, float levelDb, bool loop);
+
 }  // namespace synth
 
-// "backgroud" is the music loop; the rest are one-shot effects.
-inline constexpr std::array<std::string_view, 12> kGameClipNames = {
+// "backgroud" is the music's loop for the menu and "backgroudrun" the layer a run adds on
+// top, the same length so they play in step; the rest are one-shot effects.
+inline constexpr std::array<std::string_view, 14> kGameClipNames = {
     "backgroud", "police", "slide", "coin", "rung", "Getitem", "Uiclick", "PlayAgian", "newhighscore", "maxspeed",
-    "xe", "denied"};
+    "xe", "denied", "backgroudrun", "runover"};
+inline constexpr std::string_view kMusicClip = "backgroud", kRunMusicClip = "backgroudrun";
 
 // The named clip; an empty clip for a name not in kGameClipNames.
 AudioClip SynthesizeGameClip(std::string_view name);

@@ -51,6 +51,8 @@ public:
     // The clips the game will play, once they are all known: an output that makes sound may
     // render them ahead, so the first play does not wait. Silent outputs leave them alone.
     virtual void Prepare(const std::vector<AudioClip>& /*clips*/) {}
+    // The game's clock moved on by `seconds` (once a frame, after the frame's plays).
+    virtual void Advance(float /*seconds*/) {}
 };
 
 // Silent output that tracks what would be playing; `Advance` lets clips end in game time.
@@ -64,7 +66,7 @@ public:
     void Stop(VoiceId voice) override;
     void SetParams(VoiceId voice, float pitch, float volume, bool loop) override;
     bool IsPlaying(VoiceId voice) const override;
-    void Advance(float seconds);
+    void Advance(float seconds) override;
 
 private:
     struct Voice { bool alive = false, playing = false, paused = false, loop = false; float pitch = 1, left = 0; };

@@ -106,7 +106,7 @@ void Engine::Frame(float unscaledSeconds) {
         name.swap(pendingScene_);
         DoLoadScene(name);
     }
-    nullAudio_.Advance(unscaledSeconds);
+    audio_->Advance(unscaledSeconds);
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
@@ -144,6 +144,8 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 bool Engine::PressButton(GameObject& button) { return ui_->Press(button); }
+
+void Engine::SetButtonSound(std::function<void()> play) { ui_->SetClickSound(std::move(play)); }
 GameObject* Engine::FindButton(std::string_view name) const { return ui_->FindButton(name); }
 std::vector<std::string> Engine::ActivePanels() const { return ui_->ActivePanels(); }
 std::vector<std::pair<std::string, std::string>> Engine::TextsByObjectName() const { return ui_->TextsByObjectName(); }

@@ -79,6 +79,8 @@ public:
     Camera* mainCamera() const;
     // Whether any shown mesh of `root` or below it is in the main camera's view.
     bool ShowsObject(const GameObject& root) const;
+    // Played on every button press, whatever presses it (finger, key, automation).
+    void SetButtonSound(std::function<void()> play);
     // The physics world's gravity, for game code that changes it (the systems stay internal).
     void SetGravity(Vec3 gravity);
     Vec3 gravity() const;

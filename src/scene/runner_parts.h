@@ -1,5 +1,7 @@
 #pragma once
 // The pieces the runner's scene is made of (internal to src/scene).
+#include <string_view>
+
 #include "platform/math.h"
 
 namespace sb {
@@ -13,8 +15,11 @@ void RegisterRunnerGearMeshes(Engine& engine);
 // The game's synthesised sound clips, once.
 void RegisterRunnerClips(Engine& engine);
 
-// The sound manager with its eleven slots, each an AudioSource with its clip.
+// The sound manager with its slots, each an AudioSource with its clip at its volume; every
+// button of the interface plays its click.
 GameObject& BuildSoundManager(Scene& scene);
+// A slot's volume in the mix, by its clip's name.
+float SlotVolumeOf(std::string_view clipName);
 
 // The runner with everything it carries; returns the runner object (tag "Player").
 GameObject& BuildRunner(Scene& scene);

@@ -20,6 +20,7 @@
 #include "screens/UImanager.h"
 #include "sound_fx/BollEffcts.h"
 #include "scene/culling_objects.h"
+#include "scene/runner_parts.h"
 
 namespace sb {
 
@@ -167,7 +168,7 @@ void BuildWorldPieces(Scene& s, Slideraxspeed& gauge) {
         e.transform().SetLocalPosition(kEmitterAt);
         AudioSource& sound = e.AddComponent<AudioSource>();
         sound.clip = clip;
-        sound.SetVolume(0.35f);
+        sound.SetVolume(SlotVolumeOf("coin"));
         e.SetActive(false);
         return e;
     };

@@ -3,7 +3,11 @@
 #include "economy/managerdata.h"
 #include "platform/audio_source.h"
 #include "platform/game_object.h"
+#include "platform/engine.h"
+#include "runner/Playermuving.h"
+#include "screens/UImanager.h"
 #include "sound_fx/coin_pitch.h"
+#include "sound_fx/music_follow.h"
 
 namespace sb {
 
@@ -16,14 +20,23 @@ AudioSource& SourceOf(const Ref<GameObject>& slot) {
     return Ref<AudioSource>(s).Checked();
 }
 
-// The music picks up where it was paused rather than starting over; a loop already
-// playing goes on as it is.
-void StartMusic(AudioSource& music) {
-    music.UnPause();
-    if (!music.isPlaying()) music.Play();
-}
+bool Shown(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
 
 }  // namespace
+
+// The music picks up where it was paused rather than starting over; a loop already playing
+// goes on as it is. Its two layers start together, so they stay in step.
+void Soundmanager::StartMusic() {
+    AudioSource& bed = SourceOf(backgrod);
+    AudioSource& run = SourceOf(backgrodrun);
+    bed.UnPause();
+    run.UnPause();
+    if (!bed.isPlaying() || !run.isPlaying()) {
+        bed.Play();
+        run.Play();
+    }
+    started_ = true;
+}
 
 void Soundmanager::Start() {
     soundmanager = this;
@@ -40,7 +53,33 @@ void Soundmanager::Start() {
     itemmax = Child(self, "maxspeed");
     xe = Child(self, "xe");
     denied = Child(self, "denied");
+    backgrodrun = Child(self, "backgroudrun");
+    runover = Child(self, "runover");
     SourceOf(backgrod).Pause();
+    SourceOf(backgrodrun).Pause();
+    // Silent until it starts, then faded in: its first sample never steps out of silence.
+    SourceOf(backgrod).SetVolume(0);
+    SourceOf(backgrodrun).SetVolume(0);
+}
+
+// The music's gains follow the screen in front, in real time (a pause freezes game time).
+void Soundmanager::Update() {
+    const float dt = engine().time().unscaledDeltaTime;
+    const UImanager* ui = UImanager::uimanager.get();
+    const bool offer = ui && Shown(ui->panelseleckey);
+    const bool results = ui && (Shown(ui->panellost) || Shown(ui->opennewHideSocore));
+    const bool inRun = ui && Shown(ui->panelcoin) && !results;
+    if (Playermuving::isplay) stingDue_ = true;
+    // A new best has its own fanfare; the sting is for the other endings.
+    if (results && stingDue_) {
+        stingDue_ = false;
+        if (!SourceOf(newhighscore).isPlaying()) PlayRunOver();
+    }
+    if (started_) fade_ = Glide(fade_, 1, dt, kMusicFadeInSeconds);
+    runLayer_ = Glide(runLayer_, inRun ? 1.0f : 0.0f, dt, kRunLayerSeconds);
+    duck_ = Glide(duck_, offer || results ? kDuckedGain : 1.0f, dt, kDuckSeconds);
+    SourceOf(backgrod).SetVolume(musicVolume * fade_ * duck_);
+    SourceOf(backgrodrun).SetVolume(runMusicVolume * fade_ * duck_ * runLayer_);
 }
 
 bool Soundmanager::SoundOn() const { return managerdata::manager->getsetting() == 1; }
@@ -51,15 +90,18 @@ void Soundmanager::PlayIfOn(const Ref<GameObject>& slot) {
 
 void Soundmanager::PlayBackgroudSound() {
     int setting = managerdata::manager->getsetting();
-    if (setting == 1) StartMusic(SourceOf(backgrod));
-    else if (setting == 0) SourceOf(backgrod).Pause();
+    if (setting == 1) StartMusic();
+    else if (setting == 0) Pause();
 }
 
 void Soundmanager::Continued() {
-    if (SoundOn()) StartMusic(SourceOf(backgrod));
+    if (SoundOn()) StartMusic();
 }
 
-void Soundmanager::Pause() { SourceOf(backgrod).Pause(); }
+void Soundmanager::Pause() {
+    SourceOf(backgrod).Pause();
+    SourceOf(backgrodrun).Pause();
+}
 
 void Soundmanager::PlayPoliceSound() { PlayIfOn(police); }
 void Soundmanager::PlaySwipe() { PlayIfOn(slide); }
@@ -77,5 +119,6 @@ void Soundmanager::PlaynewHighscore() { PlayIfOn(newhighscore); }
 void Soundmanager::PlayItemMax() { PlayIfOn(itemmax); }
 void Soundmanager::PlayXe() { PlayIfOn(xe); }
 void Soundmanager::PlayDenied() { PlayIfOn(denied); }
+void Soundmanager::PlayRunOver() { PlayIfOn(runover); }
 
 }  // namespace sb

@@ -1,12 +1,14 @@
 #pragma once
 // The game's sound effects and music. Each sound is an AudioSource on a child object of
 // the manager, found by name when the manager first becomes active; every play first asks
-// the saved sound setting and stays silent while it is off.
+// the saved sound setting and stays silent while it is off. The music follows the game:
+// the menu's bed alone, a run's drums over it, both under the revive offer and the results.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 
 namespace sb {
 
+class AudioSource;
 class GameObject;
 
 class Soundmanager : public Behaviour {
@@ -16,9 +18,13 @@ public:
     inline static Ref<GameObject> xe;        // engine start
 
     Ref<GameObject> backgrod, police, slide, coin, rung, Getitem, UIclick, PlayAgian, newhighscore, itemmax;
-    Ref<GameObject> denied;  // a purchase the coins do not cover
+    Ref<GameObject> denied;        // a purchase the coins do not cover
+    Ref<GameObject> backgrodrun;   // the run's layer of the music, in step with backgrod
+    Ref<GameObject> runover;       // the sting as a run's results come up
+    float musicVolume = 1, runMusicVolume = 1;  // the layers' full volumes (scene data)
 
     void Start() override;
+    void Update() override;
 
     void PlayBackgroudSound();
     void Continued();
@@ -35,10 +41,18 @@ public:
     void PlayItemMax();
     void PlayXe();
     void PlayDenied();
+    void PlayRunOver();
 
 private:
     bool SoundOn() const;
     void PlayIfOn(const Ref<GameObject>& slot);
+    void StartMusic();
+
+    float fade_ = 0;         // the music's fade-in from its first start, 0 to 1
+    float runLayer_ = 0;     // how far the run's layer is in, 0 to 1
+    float duck_ = 1;         // the music's gain under the panels
+    bool started_ = false;   // the music has started in this scene
+    bool stingDue_ = false;  // a run has been played since the last sting
 };
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,11 +80,50 @@ TEST_F(Cli, AnswersHelpAndVersionLikeACommandLineProgram) {
 TEST_F(Cli, BadCommandLinesPrintUsageAndExitTwo) {
     for (const char* args : {"--bogus", "--size 12", "--size 100x", "--seed minus", "--frames", "--after -1", "--fps",
                              "--fps 4", "--fps 241", "--fps 30.5", "--fps fast", "--headless --fps 30 --replay x.rec",
-                             "--jitter --soak 1"}) {
+                             "--jitter --soak 1", "--audio-out", "--audio-out x.wav", "--soak 1 --audio-out x.wav",
+                             "--headless --audio-solo coin", "--headless --realtime"}) {
         Outcome o = Run(args);
         EXPECT_EQ(o.status, 2) << args;
         EXPECT_NE(o.out.find("usage: switchback"), std::string::npos) << args;
     }
+}
+
+// The sound a headless run makes, as a WAV at the game's clock: 16-bit mono at 44100 Hz, one
+// second for 60 frames at 60 a second, 30 frames at 30; the same session twice is the same file.
+TEST_F(Cli, AudioOutWritesTheRunsSoundAtItsClock) {
+    struct Case { const char* args; size_t samples; };
+    for (const Case& c : {Case{"--frames 60", 44100}, Case{"--fps 30 --frames 30", 44100}, Case{"--frames 390", 286650}}) {
+        const fs::path wav = dir_ / "run.wav";
+        Outcome o = Run(std::string("--headless --seed 3 ") + c.args + " --audio-out '" + wav.string() + "'");
+        ASSERT_EQ(o.status, 0) << c.args << ": " << o.out;
+        EXPECT_EQ(fs::file_size(wav), 44 + 2 * c.samples) << c.args;
+    }
+    // Past the loading bar the menu's music plays: the file is not silence, and is the same
+    // on every run.
+    auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = bytes(dir_ / "run.wav");
+    EXPECT_NE(first.find_first_not_of('\0', 44 + 2 * 44100 * 5 + 2 * 22050), std::string::npos) << "music after the loading bar";
+    fs::remove(dir_ / "progress.db");
+    ASSERT_EQ(Run("--headless --seed 3 --frames 390 --audio-out '" + (dir_ / "again.wav").string() + "'").status, 0);
+    EXPECT_EQ(bytes(dir_ / "again.wav"), first);
+    // Only the coin heard: nothing plays a coin in the menu.
+    ASSERT_EQ(Run("--headless --seed 3 --frames 390 --audio-out '" + (dir_ / "coin.wav").string() + "' --audio-solo coin").status, 0);
+    EXPECT_EQ(bytes(dir_ / "coin.wav").find_first_not_of('\0', 44), std::string::npos);
+
+    Outcome nowhere = Run("--headless --frames 1 --audio-out '" + (dir_ / "no" / "such" / "x.wav").string() + "'");
+    EXPECT_EQ(nowhere.status, 2);
+    EXPECT_NE(nowhere.out.find("cannot write the sound file"), std::string::npos) << nowhere.out;
+}
+
+// --realtime paces a script by the wall clock: half a second of frames takes half a second.
+TEST_F(Cli, RealtimeScriptsKeepTheWallClock) {
+    const auto start = std::chrono::steady_clock::now();
+    Outcome o = Run("--headless --realtime --script '" + Write("s.txt", "wait 0.5\n").string() + "'");
+    ASSERT_EQ(o.status, 0) << o.out;
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(480));
 }
 
 TEST_F(Cli, ScriptMistakesNameTheirLineAndExitTwo) {

@@ -63,9 +63,16 @@ TEST(Synth, OscillatorsHaveTheirShape) {
     for (float p = 0; p < 1; p += 0.01f) {
         float sine = synth::Oscillate(Wave::Sine, p, 0.5f, noise);
         EXPECT_NEAR(sine, std::sin(2 * 3.14159265f * p), 2e-3f) << p;
-        EXPECT_EQ(synth::Oscillate(Wave::Square, p, 0.25f, noise), p < 0.25f ? 1.0f : -1.0f);
+        // A quarter-width pulse swings 2 from top to bottom around zero: +1.5 for a quarter, −0.5 after.
+        EXPECT_EQ(synth::Oscillate(Wave::Square, p, 0.25f, noise), p < 0.25f ? 1.5f : -0.5f);
         EXPECT_NEAR(synth::Oscillate(Wave::Saw, p, 0.5f, noise), 2 * p - 1, 1e-5f);
         EXPECT_NEAR(synth::Oscillate(Wave::Triangle, p, 0.5f, noise), 1 - 4 * std::fabs(p - 0.5f), 1e-5f);
+    }
+    // Pulses of any width carry no DC.
+    for (float duty : {0.1f, 0.25f, 0.5f, 0.8f}) {
+        double mean = 0;
+        for (int i = 0; i < 1000; ++i) mean += synth::Oscillate(Wave::Square, (float(i) + 0.5f) / 1000, duty, noise);
+        EXPECT_NEAR(mean / 1000, 0, 1e-4) << "duty " << duty;
     }
     double sum = 0, lo = 1, hi = -1;
     for (int i = 0; i < 20000; ++i) {
@@ -254,7 +261,7 @@ TEST_F(GameClips, EveryNameIsThereLoudButNotClipping) {
 
 TEST_F(GameClips, EffectsStartAndEndQuietlyWithoutClicks) {
     for (std::string_view name : kGameClipNames) {
-        if (name == "backgroud") continue;
+        if (name == kMusicClip || name == kRunMusicClip) continue;
         const AudioClip& c = Clip(name);
         SCOPED_TRACE(std::string(name));
         EXPECT_LT(std::abs(int(c.samples.front())), 330);
@@ -264,18 +271,25 @@ TEST_F(GameClips, EffectsStartAndEndQuietlyWithoutClicks) {
 }
 
 TEST_F(GameClips, MusicLoopsSeamlessly) {
-    const AudioClip& music = Clip("backgroud");
-    EXPECT_GE(music.Seconds(), 8.0f);
-    EXPECT_LE(music.Seconds(), 16.0f);
-    auto s = Float(music);
-    // There is sound across the seam, and the jump over it is no bigger than a typical step.
-    EXPECT_GT(Rms(s, s.size() - 2000), 0.03);
-    EXPECT_GT(Rms(s, 0, 2000), 0.03);
-    std::vector<float> steps;
-    for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
-    std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 99 / 100), steps.end());
-    float typical = steps[steps.size() * 99 / 100];
-    EXPECT_LE(std::fabs(s.front() - s.back()), typical);
+    for (std::string_view layer : {kMusicClip, kRunMusicClip}) {
+        SCOPED_TRACE(std::string(layer));
+        const AudioClip& music = Clip(layer);
+        EXPECT_GE(music.Seconds(), 8.0f);
+        EXPECT_LE(music.Seconds(), 16.0f);
+        auto s = Float(music);
+        // There is sound across the seam (the drums' last beat has rung out by then, while the
+        // bed plays through), and the jump over it is no bigger than a typical step.
+        if (layer == kMusicClip) {
+            EXPECT_GT(Rms(s, s.size() - 2000), 0.03);
+        }
+        EXPECT_GT(Rms(s, 0, 2000), 0.03);
+        std::vector<float> steps;
+        for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 99 / 100), steps.end());
+        float typical = steps[steps.size() * 99 / 100];
+        EXPECT_LE(std::fabs(s.front() - s.back()), typical);
+    }
+    EXPECT_EQ(Clip(kMusicClip).samples.size(), Clip(kRunMusicClip).samples.size()) << "the layers play in step";
 }
 
 TEST_F(GameClips, CoinRingsHighAndTheThudRumblesLow) {
@@ -286,13 +300,16 @@ TEST_F(GameClips, CoinRingsHighAndTheThudRumblesLow) {
     EXPECT_LT(rungHz, 300);
 }
 
-TEST_F(GameClips, WhistleIsShrillAndComesInTwoBlasts) {
+// Clear and high, but under the 2.5 to 5 kHz where the ear is touchiest.
+TEST_F(GameClips, WhistleComesInTwoBlastsUnderTheEarsTouchiestBand) {
     auto police = Float(Clip("police"));
     const size_t ms = kRate / 1000;
-    EXPECT_GT(Rms(police, 50 * ms, 200 * ms), 0.1);
-    EXPECT_LT(Rms(police, 263 * ms, 298 * ms), 0.02);  // the gap
-    EXPECT_GT(Rms(police, 350 * ms, 800 * ms), 0.1);
-    EXPECT_GT(Crossings(police, 350 * ms, 800 * ms) / 2.0f / 0.45f, 2000);
+    EXPECT_GT(Rms(police, 50 * ms, 180 * ms), 0.1);
+    EXPECT_LT(Rms(police, 272 * ms, 312 * ms), 0.02);  // the gap
+    EXPECT_GT(Rms(police, 400 * ms, 800 * ms), 0.1);
+    const float hz = Crossings(police, 400 * ms, 800 * ms) / 2.0f / 0.4f;
+    EXPECT_GT(hz, 1600);
+    EXPECT_LT(hz, 2400);
 }
 
 TEST(Synth, UnknownClipIsEmpty) {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game_support/game_fixture.h"
-#include "game_support/run_state.h"
+#include "support/game_fixture.h"
+#include "support/run_state.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"

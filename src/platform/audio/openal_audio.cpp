@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <unordered_map>
 
@@ -10,10 +11,23 @@
 #include <dlfcn.h>
 #endif
 
+#include "platform/audio/headroom.h"
 #include "platform/audio/openal_audio.h"
 #include "platform/log.h"
 
 namespace sb {
+
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr float kSpeakerShare = 1;  // the browser's panner is not known: as if one speaker took it all
+#else
+// OpenAL Soft plays a mono sound at the listener into each of two speakers at 0.596 of its
+// level (−4.5 dB, measured through its wave writer): the headroom is for what a speaker gets.
+constexpr float kSpeakerShare = 0.596f;
+#endif
+
+}  // namespace
 
 struct OpenALAudioOutput::Impl {
     ALCdevice* device = nullptr;
@@ -21,10 +35,13 @@ struct OpenALAudioOutput::Impl {
     struct Voice {
         ALuint source = 0;
         bool alive = false;
+        float gain = 1;  // for the master bus's headroom, with the clip's peaks
+        const PeakEnvelope* peaks = nullptr;
     };
     // A clip's buffer, with what it was made from so a new clip at a reused address is noticed.
     struct ClipBuffer {
         ALuint buffer = 0;
+        std::shared_ptr<PeakEnvelope> peaks;
         const int16_t* samples = nullptr;
         size_t count = 0;
         int rate = 0;
@@ -32,6 +49,27 @@ struct OpenALAudioOutput::Impl {
     std::vector<Voice> voices;
     std::unordered_map<const AudioClip*, ClipBuffer> buffers;
     std::thread renderer;  // makes the clips' samples ahead of their first play
+    Headroom headroom;
+
+    // The listener's gain is the master bus: turned down before a sound that could pass the
+    // ceiling starts, let back up once a frame.
+    float PlayingPeakSum() const {
+        float sum = 0;
+        for (const Voice& v : voices) {
+            if (!v.alive || !v.source) continue;
+            ALint state = 0;
+            alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING || !v.peaks) continue;
+            ALint at = 0, loop = 0;
+            alGetSourcei(v.source, AL_SAMPLE_OFFSET, &at);
+            alGetSourcei(v.source, AL_LOOPING, &loop);
+            sum += v.peaks->Ahead(size_t(at < 0 ? 0 : at), loop == AL_TRUE) * v.gain;
+        }
+        return sum;
+    }
+    void FollowHeadroom(float seconds, float starting = 0) {
+        alListenerf(AL_GAIN, headroom.Follow((PlayingPeakSum() + starting) * kSpeakerShare, seconds));
+    }
 
     ~Impl() {
         if (renderer.joinable()) renderer.join();
@@ -72,7 +110,7 @@ struct OpenALAudioOutput::Impl {
             buffers.erase(it);
         }
         if (samples.empty() || clip.sampleRate <= 0) return 0;
-        ClipBuffer b{0, samples.data(), samples.size(), clip.sampleRate};
+        ClipBuffer b{0, std::make_shared<PeakEnvelope>(samples), samples.data(), samples.size(), clip.sampleRate};
         alGetError();
         alGenBuffers(1, &b.buffer);
         alBufferData(b.buffer, AL_FORMAT_MONO16, samples.data(), ALsizei(samples.size() * sizeof(int16_t)),
@@ -171,8 +209,14 @@ void OpenALAudioOutput::Play(VoiceId voice, const AudioClip& clip) {
     alSourceStop(s);
     ALuint buffer = impl_->BufferFor(clip);
     alSourcei(s, AL_BUFFER, ALint(buffer));
-    if (buffer) alSourcePlay(s);
+    if (!buffer) return;
+    Impl::Voice& v = impl_->voices[voice];
+    v.peaks = impl_->buffers[&clip].peaks.get();
+    impl_->FollowHeadroom(0, v.peaks->Ahead(0, false) * v.gain);  // stopped above: counted once, as it starts
+    alSourcePlay(s);
 }
+
+void OpenALAudioOutput::Advance(float seconds) { impl_->FollowHeadroom(seconds); }
 
 void OpenALAudioOutput::Prepare(const std::vector<AudioClip>& clips) {
 #ifdef __EMSCRIPTEN__
@@ -212,6 +256,7 @@ void OpenALAudioOutput::SetParams(VoiceId voice, float pitch, float volume, bool
     // OpenAL rejects a pitch of zero or less; keep it audible but slow instead.
     alSourcef(s, AL_PITCH, std::clamp(pitch, 0.01f, 8.0f));
     alSourcef(s, AL_GAIN, std::max(volume, 0.0f));
+    impl_->voices[voice].gain = std::clamp(volume, 0.0f, 1.0f);
     alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 

@@ -24,6 +24,7 @@ public:
     void SetParams(VoiceId voice, float pitch, float volume, bool loop) override;
     bool IsPlaying(VoiceId voice) const override;
     void Prepare(const std::vector<AudioClip>& clips) override;
+    void Advance(float seconds) override;
 
     struct Impl;
 

@@ -220,6 +220,8 @@ void UiSystem::Click(Button& b) {
     // A press from automation comes between frames, where going home reloads the scene at
     // once and removes the button with it.
     const Ref<Button> alive = &b;
+    if (clickSound_) Scene::Guard("button", b, clickSound_);
+    if (!alive) return;
     for (const auto& op : ops) {
         if (!alive) return;
         if (op) Scene::Guard("button", b, op);

@@ -1,5 +1,6 @@
 #pragma once
 // Routes the pointer to the widgets of every active canvas and collects their drawing.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,8 @@ public:
     // A tap on `button` for automation: calls its operations if it is active, enabled and
     // interactable, and says whether it did.
     bool Press(GameObject& button);
+    // Played as any button is tapped, before its operations (the scene's click sound).
+    void SetClickSound(std::function<void()> play) { clickSound_ = std::move(play); }
     // An object with a button by name, a shown, interactable one first; null when none.
     GameObject* FindButton(std::string_view name) const;
     // What a press at a screen point would reach: the topmost interactable button, or null.
@@ -59,6 +62,7 @@ private:
     void Coast(float dt);
     void Click(Button& b);
     void PressKeyButtons();
+    std::function<void()> clickSound_;
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;

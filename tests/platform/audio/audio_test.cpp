@@ -1,5 +1,7 @@
 // OpenAL voices on OpenAL Soft's silent "null" device, which mixes in real time like a
 // sound card, so play state advances without any hardware.
+#include <AL/al.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -124,6 +126,28 @@ TEST_F(AudioFixture, PlayRestartsAndVoicesAreIndependent) {
     VoiceId c = audio->CreateVoice();
     EXPECT_EQ(c, a) << "a destroyed voice's slot is reused";
     EXPECT_FALSE(audio->IsPlaying(c));
+}
+
+// The master bus: loud sounds started together turn the listener down at once, so what a
+// speaker gets (0.596 of the mix, OpenAL Soft's share for a sound at the listener) stays
+// under −1.5 dBFS; once they are over, the frames let it back up to full.
+TEST_F(AudioFixture, LoudVoicesTogetherTurnTheListenerDownAndBackUp) {
+    AudioClip loud = Tone(0.3f);
+    for (int16_t& s : loud.samples) s = int16_t(s < 0 ? -29000 : 29000);  // 0.885 of full scale
+    std::vector<VoiceId> voices;
+    for (int i = 0; i < 3; ++i) {
+        voices.push_back(audio->CreateVoice());
+        audio->SetParams(voices.back(), 1, 1, false);
+        audio->Play(voices.back(), loud);
+    }
+    ALfloat gain = 0;
+    alGetListenerf(AL_GAIN, &gain);
+    EXPECT_LE(gain * 3 * 0.885f * 0.596f, 0.8415f);
+    EXPECT_GT(gain, 0.4f) << "down by what it takes, not to silence";
+    for (VoiceId v : voices) EXPECT_TRUE(StopsWithin(v, std::chrono::seconds(3)));
+    for (int frame = 0; frame < 60; ++frame) audio->Advance(1.0f / 60.0f);
+    alGetListenerf(AL_GAIN, &gain);
+    EXPECT_FLOAT_EQ(gain, 1);
 }
 
 TEST_F(AudioFixture, EmptyClipsAndUnknownVoicesAreHarmless) {
