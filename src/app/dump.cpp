@@ -6,6 +6,8 @@
 
 #include "app/json.h"
 #include "chase/veldemty.h"
+#include "daily/DailyRun.h"
+#include "daily/track_ahead.h"
 #include "platform/detail/ui_system.h"
 #include "platform/engine.h"
 #include "platform/detail/physics_system.h"
@@ -17,6 +19,7 @@
 #include "platform/store.h"
 #include "platform/ui.h"
 #include "scene/runner_rig.h"
+#include "world/Makesupway.h"
 
 namespace sb {
 
@@ -70,6 +73,24 @@ void WriteBars(JsonWriter& j, Engine& engine) {
     j.EndObject();
 }
 
+// The seed of the patterns (the day's on a daily track) and the patterns laid ahead.
+void WriteTrack(JsonWriter& j, Engine& engine) {
+    j.BeginObject();
+    j.Key("daily").Bool(DailyRun::active);
+    j.Key("date");
+    if (DailyRun::active) j.String(DailyRun::date);
+    else j.Null();
+    j.Key("seed");
+    if (DailyRun::active) j.String(std::to_string(DailyRun::seed));
+    else j.Null();
+    j.Key("patterns").BeginArray();
+    const GameObject* runner = engine.scene().FindWithTag("Player");
+    if (const Makesupway* track = Makesupway::makemap.get(); track && runner)
+        for (int n : PatternsAhead(*track, runner->transform().position().z)) j.String("mapemty" + std::to_string(n));
+    j.EndArray();
+    j.EndObject();
+}
+
 }  // namespace
 
 std::vector<GameObject*> ShownButtons(Engine& engine) {
@@ -115,6 +136,9 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     } else {
         j.Null();
     }
+
+    j.Key("track");
+    WriteTrack(j, engine);
 
     j.Key("camera");
     if (Camera* cam = engine.rendering().mainCamera()) {

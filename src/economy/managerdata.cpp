@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"
+#include "records/saved_records.h"
 #include "services/ads.h"
 #include "services/veldfb.h"
 
@@ -29,13 +30,14 @@ bool IsIntKey(std::string_view key) {
             if (k.key == key) return true;
         return false;
     };
-    return in(kBasicKeys) || in(kUpgradeKeys) || in(kBoardKeys) || in(kCharacterKeys) || in(kBoxKeys);
+    return in(kBasicKeys) || in(kUpgradeKeys) || in(kBoardKeys) || in(kCharacterKeys) || in(kBoxKeys) ||
+           records::IsRecordIntKey(key);
 }
 
 }  // namespace
 
 std::string managerdata::WriteKey(std::string_view key, std::string_view value) {
-    if (key == kSelectedBoard.key || key == kSelectedCharacter.key) {
+    if (key == kSelectedBoard.key || key == kSelectedCharacter.key || key == records::kDailyDate) {
         WriteString(key, std::string(value));
         return "";
     }
@@ -62,6 +64,7 @@ void managerdata::Awake() {
     for (const IntKey& k : kCharacterKeys) WriteMissing(k);
     WriteMissing(kSelectedCharacter);
     for (const IntKey& k : kBoxKeys) WriteMissing(k);
+    if (Store* s = store()) records::WriteMissingKeys(*s);
     Save();
     AdsWhenSavedProgressCreated(engine());
 }

@@ -33,5 +33,7 @@ void BuildLaterPanels(UiBuild& b);
 void BuildShopPanels(UiBuild& b);
 // The character and board shop, and the menu button that opens it.
 void BuildCharacterShop(UiBuild& b);
+// The menu's DAILY and RECORDS, the records panel, the day's best on the results.
+void BuildDailyAndRecords(UiBuild& b);
 
 }  // namespace sb

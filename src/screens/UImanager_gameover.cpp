@@ -12,6 +12,7 @@
 #include "platform/render_system.h"
 #include "platform/store.h"
 #include "platform/ui.h"
+#include "records/RunTally.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
@@ -135,6 +136,7 @@ void UImanager::OfferRunsOut() {
     AdsWhenReviveOfferRunsOut(engine());
 
     if (!selectkey) {
+        RunTally::RunEnded(coinmuving, coin);
         Playermuving::isplay = false;
         needkey = 0;
         checkthedie = 0;
