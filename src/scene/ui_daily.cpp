@@ -16,7 +16,9 @@ namespace {
 
 using namespace ui;
 
-constexpr float kUnderPlayY = -338;  // just under PLAY, over the intro stage's sky
+// Beside the runner standing in the intro stage, under the characters button.
+constexpr float kBesideRunnerY = -424;
+constexpr float kBesideRunnerX = 176;
 constexpr float kRowTop = -150;
 constexpr float kRowStep = 62;
 
@@ -50,9 +52,9 @@ void BuildRecordsPanel(Scene& s, Transform& root, Recordspanel& records) {
 
 void BuildMenuButtons(Scene& s, Transform& menu, Recordspanel& records) {
     Ref<Recordspanel> owner = &records;
-    TextButton(s, menu, "btndaily", "DAILY", {{0.5f, 0.8f}, {-86, kUnderPlayY}, {160, 62}}, kPurple, 30,
+    TextButton(s, menu, "btndaily", "DAILY", {{0.5f, 0.8f}, {-kBesideRunnerX, kBesideRunnerY}, {156, 62}}, kPurple, 30,
                [] { DailyRun::Begin(); });
-    TextButton(s, menu, "btnrecords", "RECORDS", {{0.5f, 0.8f}, {86, kUnderPlayY}, {160, 62}}, kCyan, 26,
+    TextButton(s, menu, "btnrecords", "RECORDS", {{0.5f, 0.8f}, {kBesideRunnerX, kBesideRunnerY}, {156, 62}}, kCyan, 26,
                [owner] { owner->Open(); });
 }
 
