@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "scene/runner_parts.h"
+#include "settings/SoundVolumes.h"
 #include "sound_fx/Soundmanager.h"
 
 namespace sb {
@@ -30,6 +31,7 @@ GameObject& BuildSoundManager(Scene& scene) {
         source.SetVolume(music ? kMusicVolume : kEffectVolume);
     }
     manager.AddComponent<Soundmanager>();
+    manager.AddComponent<SoundVolumes>();
     return manager;
 }
 

@@ -4,6 +4,7 @@
 
 namespace sb {
 
+class GameObject;
 class Scene;
 class Transform;
 class UImanager;
@@ -25,6 +26,8 @@ void BuildBoxPanel(UiBuild& b);
 // The pause panel with its countdown display, and the settings over everything.
 inthepanelpause& BuildPausePanel(UiBuild& b);
 void BuildSettingsPanel(UiBuild& b);
+// The volumes, reduced motion and vibration on the settings card.
+void BuildSettingsExtras(Scene& s, GameObject& panel, Transform& card);
 // The tutorial's hint overlay, the revive offer, the results and the new-best stage.
 void BuildGameOverPanels(UiBuild& b);
 // Panels whose flows come later: the shop panels and the character shop.
