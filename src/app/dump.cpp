@@ -7,6 +7,7 @@
 #include "app/json.h"
 #include "chase/veldemty.h"
 #include "daily/DailyRun.h"
+#include "daily/Ghostrunner.h"
 #include "daily/track_ahead.h"
 #include "platform/detail/ui_system.h"
 #include "platform/engine.h"
@@ -139,6 +140,15 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
 
     j.Key("track");
     WriteTrack(j, engine);
+
+    j.Key("ghost");
+    if (const Ghostrunner* ghost = Ghostrunner::ghost.get(); ghost && ghost->Running()) {
+        j.BeginObject().Key("position");
+        WriteVec(j, ghost->transform().position());
+        j.EndObject();
+    } else {
+        j.Null();
+    }
 
     j.Key("camera");
     if (Camera* cam = engine.rendering().mainCamera()) {

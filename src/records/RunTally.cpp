@@ -1,6 +1,7 @@
 #include "records/RunTally.h"
 
 #include "daily/DailyRun.h"
+#include "daily/Ghostrunner.h"
 #include "platform/engine.h"
 #include "platform/store.h"
 #include "records/saved_records.h"
@@ -31,6 +32,7 @@ void RunTally::RunEnded(int score, int coins) {
     RunTally* self = tally.get();
     if (!self) return;
     Store* store = self->engine().store();
+    Ghostrunner::RunEnded(score);
     if (store) {
         records::CountRun(*store, {score, coins, self->distance, DailyRun::active, DailyRun::date});
         store->SaveInBackground();

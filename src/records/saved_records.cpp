@@ -14,7 +14,7 @@ struct IntDefault {
 };
 constexpr IntDefault kIntKeys[] = {
     {kRuns, 0},          {kDistance, 0},       {kCoinsCollected, 0}, {kLongestRun, 0},   {kDailyBest, 0},
-    {kMusicVolume, 100}, {kEffectsVolume, 100}, {kReducedMotion, 0},  {kVibration, 1},
+    {kMusicVolume, 100}, {kEffectsVolume, 100}, {kReducedMotion, 0},  {kVibration, 1}, {kGhost, 1},
 };
 
 int Read(const Store* store, const char* key) {
@@ -29,6 +29,7 @@ void WriteMissingKeys(Store& store) {
     for (const IntDefault& k : kIntKeys)
         if (!store.HasKey(k.key)) store.SetInt(k.key, k.value);
     if (!store.HasKey(kDailyDate)) store.SetString(kDailyDate, "");
+    if (!store.HasKey(kDailyGhost)) store.SetString(kDailyGhost, "");
 }
 
 bool IsRecordIntKey(std::string_view key) {
@@ -55,5 +56,6 @@ int MusicVolume(const Store* store) { return std::clamp(Read(store, kMusicVolume
 int EffectsVolume(const Store* store) { return std::clamp(Read(store, kEffectsVolume), 0, 100); }
 bool ReducedMotion(const Store* store) { return Read(store, kReducedMotion) != 0; }
 bool VibrationOn(const Store* store) { return Read(store, kVibration) != 0; }
+bool GhostOn(const Store* store) { return Read(store, kGhost) != 0; }
 
 }  // namespace sb::records

@@ -20,6 +20,8 @@ inline constexpr const char* kMusicVolume = "musicvolume";  // 0-100
 inline constexpr const char* kEffectsVolume = "effectsvolume";
 inline constexpr const char* kReducedMotion = "reducedmotion";  // 0 or 1
 inline constexpr const char* kVibration = "vibration";  // 0 or 1
+inline constexpr const char* kGhost = "ghost";  // 0 or 1: the ghost of the day runs
+inline constexpr const char* kDailyGhost = "dailyghost";  // "YYYY-MM-DD|" and the recording
 inline constexpr const char* kBestScore = "coinmuving";  // kept by the saved progress already
 
 // Writes the keys a save lacks, at their defaults (no save: the caller saves).
@@ -44,6 +46,7 @@ int MusicVolume(const Store* store);
 int EffectsVolume(const Store* store);
 bool ReducedMotion(const Store* store);
 bool VibrationOn(const Store* store);
+bool GhostOn(const Store* store);
 
 }  // namespace records
 }  // namespace sb

@@ -26,7 +26,7 @@ void BuildBoxPanel(UiBuild& b);
 // The pause panel with its countdown display, and the settings over everything.
 inthepanelpause& BuildPausePanel(UiBuild& b);
 void BuildSettingsPanel(UiBuild& b);
-// The volumes, reduced motion and vibration on the settings card.
+// The volumes, reduced motion, vibration and the daily ghost on the settings card.
 void BuildSettingsExtras(Scene& s, GameObject& panel, Transform& card);
 // The tutorial's hint overlay, the revive offer, the results and the new-best stage.
 void BuildGameOverPanels(UiBuild& b);

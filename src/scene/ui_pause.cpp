@@ -97,7 +97,7 @@ void BuildSettingsPanel(UiBuild& b) {
     Ref<UImanager> flow = &ui;
     GameObject& panel = Layer(s, b.root, "showsetting", kDim);
     panel.GetComponent<Panel>()->blocksPointer = true;
-    GameObject& card = Card(s, panel.transform(), "settingcard", {{0.5f, 0.5f}, {0, 0}, {440, 880}}, kInk, 36);
+    GameObject& card = Card(s, panel.transform(), "settingcard", {{0.5f, 0.5f}, {0, 0}, {440, 920}}, kInk, 36);
     Transform& c = card.transform();
     Label(s, c, "settingtitle", "SETTINGS", {{0.5f, 1}, {0, -66}, {420, 70}}, 54, kGold);
 

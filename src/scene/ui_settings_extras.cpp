@@ -1,4 +1,4 @@
-// The settings panel's volumes, reduced motion and vibration.
+// The settings panel's volumes, reduced motion, vibration and the daily ghost.
 #include <functional>
 #include <string>
 
@@ -30,7 +30,8 @@ constexpr float kMusicY = -404;
 constexpr float kEffectsY = -494;
 constexpr float kWordAboveBar = 40;
 constexpr float kMotionY = -614;
-constexpr float kVibrationY = -698;
+constexpr float kVibrationY = -690;
+constexpr float kGhostY = -766;
 
 Slider& VolumeBar(Scene& s, Transform& card, const std::string& name, const std::string& word, float y) {
     Label(s, card, name + "word", word, {{0.5f, 1}, {0, y}, {340, 36}}, 24, kCream).bold = true;
@@ -62,6 +63,7 @@ void BuildSettingsExtras(Scene& s, GameObject& panel, Transform& card) {
     extras.effects->onValueChanged = [owner](float v) { owner->SetEffects(v); };
     extras.motionLabel = &Switch(s, card, "btnreducedmotion", kMotionY, [owner] { owner->ToggleReducedMotion(); });
     extras.vibrationLabel = &Switch(s, card, "btnvibration", kVibrationY, [owner] { owner->ToggleVibration(); });
+    extras.ghostLabel = &Switch(s, card, "btnghost", kGhostY, [owner] { owner->ToggleGhost(); });
 }
 
 }  // namespace sb

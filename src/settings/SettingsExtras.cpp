@@ -28,10 +28,13 @@ void SettingsExtras::ToggleReducedMotion() {
 
 void SettingsExtras::ToggleVibration() { Write(records::kVibration, records::VibrationOn(engine().store()) ? 0 : 1); }
 
+void SettingsExtras::ToggleGhost() { Write(records::kGhost, records::GhostOn(engine().store()) ? 0 : 1); }
+
 void SettingsExtras::Labels() {
     const Store* store = engine().store();
     if (motionLabel) motionLabel->text = records::ReducedMotion(store) ? "Reduced motion ON" : "Reduced motion OFF";
     if (vibrationLabel) vibrationLabel->text = records::VibrationOn(store) ? "Vibration ON" : "Vibration OFF";
+    if (ghostLabel) ghostLabel->text = records::GhostOn(store) ? "Daily ghost ON" : "Daily ghost OFF";
 }
 
 void SettingsExtras::Write(const char* key, int value) {

@@ -1,6 +1,6 @@
 #pragma once
 // The settings players asked for, on the settings panel: music and effects volumes, reduced
-// motion and vibration. Each change is saved at once.
+// motion, vibration and the ghost of the daily run. Each change is saved at once.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 
@@ -12,7 +12,7 @@ class Text;
 class SettingsExtras : public Behaviour {
 public:
     Ref<Slider> music, effects;
-    Ref<Text> motionLabel, vibrationLabel;
+    Ref<Text> motionLabel, vibrationLabel, ghostLabel;
 
     void OnEnable() override;  // the panel opens: what the store holds
 
@@ -20,6 +20,7 @@ public:
     void SetEffects(float value);
     void ToggleReducedMotion();
     void ToggleVibration();
+    void ToggleGhost();
 
 private:
     void Labels();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,59 @@ TEST_F(DailyRunGame, ANewDayStartsItsBestFromNothing) {
     RunSeconds(1.5f);
     EXPECT_EQ(store().GetInt("dailybest"), 120);
     EXPECT_EQ(store().GetString("dailydate"), "2027-01-05");
+}
+
+TEST_F(DailyRunGame, TheDaysBestRunComesBackAsItsGhost) {
+    struct Case {
+        int ghostSetting;
+        bool shown;
+    };
+    const Case cases[] = {{1, true}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ghostSetting);
+        DailyRun::fixedDate = "2027-01-04";
+        BootWith([&](Store& s) { s.SetInt("ghost", c.ghostSetting); });
+        StartDaily(5, "2027-01-04");
+        EXPECT_TRUE(Has(Dump(), "\"ghost\":null")) << "no best of the day yet";
+        RunSeconds(1.5f);
+        UImanager::coinmuving = 500;
+        Crash();
+        LetOfferRunOut();
+        RunSeconds(1.5f);
+        const std::string kept = store().GetString("dailyghost");
+        EXPECT_EQ(kept.rfind("2027-01-04|", 0), 0u) << "the day's best run keeps its recording";
+
+        ASSERT_TRUE(UntilPlayAgain());
+        ASSERT_TRUE(Press("Playagainshowhide"));
+        RunSeconds(1);
+        const std::string dump = Dump();
+        if (!c.shown) {
+            EXPECT_TRUE(Has(dump, "\"ghost\":null"));
+            continue;
+        }
+        const Vec3 ghost = Vec3After(dump, "\"ghost\":{\"position\":[");
+        const Vec3 runner = Vec3After(dump, "\"runner\":{\"position\":[");
+        EXPECT_FLOAT_EQ(ghost.x, 0) << "the best run kept to the middle lane";
+        EXPECT_NEAR(ghost.y, 0.8f, 0.05f) << "on the ground";
+        EXPECT_LT(std::abs(ghost.z - runner.z), 10) << "running along with the runner";
+
+        // A lower score that day keeps the best run's ghost.
+        UImanager::coinmuving = 100;
+        Crash();
+        LetOfferRunOut();
+        RunSeconds(1.5f);
+        EXPECT_EQ(store().GetString("dailyghost"), kept);
+    }
+}
+
+TEST_F(DailyRunGame, AnOrdinaryRunHasNoGhost) {
+    BootWith([](Store& s) {
+        s.SetString("dailydate", "2027-01-04");
+        s.SetString("dailyghost", "2027-01-04|0,8,0;0,8,15;0,8,15;");
+    });
+    Play();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(Has(Dump(), "\"ghost\":null"));
 }
 
 }  // namespace
