@@ -75,7 +75,13 @@ TEST_F(DailyRunGame, ThePlayButtonLaysAnOrdinaryTrack) {
     Play();
     const std::string dump = Dump();
     EXPECT_TRUE(Has(dump, "\"track\":{\"daily\":false,\"date\":null,\"seed\":null,\"patterns\":["));
-    EXPECT_FALSE(Shown(Ref<GameObject>(scene().FindAny("dailybestpill"))));
+    UImanager::coinmuving = 300;
+    Crash();
+    LetOfferRunOut();
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Shown(ui().panellost));
+    EXPECT_FALSE(Shown(Ref<GameObject>(scene().FindAny("dailybestpill")))) << "no day's best on an ordinary run";
+    EXPECT_EQ(store().GetInt("dailybest"), 0);
 }
 
 TEST_F(DailyRunGame, TheDaysBestIsKeptAndShownOnTheResults) {
