@@ -29,9 +29,9 @@ public:
 constexpr float kMusicY = -404;
 constexpr float kEffectsY = -494;
 constexpr float kWordAboveBar = 40;
-constexpr float kMotionY = -614;
-constexpr float kVibrationY = -690;
-constexpr float kGhostY = -766;
+constexpr float kMotionY = -606;
+constexpr float kVibrationY = -676;
+constexpr float kGhostY = -746;
 
 Slider& VolumeBar(Scene& s, Transform& card, const std::string& name, const std::string& word, float y) {
     Label(s, card, name + "word", word, {{0.5f, 1}, {0, y}, {340, 36}}, 24, kCream).bold = true;
@@ -46,7 +46,7 @@ Slider& VolumeBar(Scene& s, Transform& card, const std::string& name, const std:
 }
 
 Text& Switch(Scene& s, Transform& card, const std::string& name, float y, std::function<void()> op) {
-    Button& b = TextButton(s, card, name, "", {{0.5f, 1}, {0, y}, {340, 66}}, kBlue, 0, std::move(op));
+    Button& b = TextButton(s, card, name, "", {{0.5f, 1}, {0, y}, {340, 60}}, kBlue, 0, std::move(op));
     Text& t = Label(s, b.gameObject().transform(), name + "text", "", {{0.5f, 0.5f}, {0, 0}, {320, 56}}, 28);
     t.bold = true;
     return t;
