@@ -6,6 +6,9 @@
 
 #include "app/json.h"
 #include "chase/veldemty.h"
+#include "daily/DailyRun.h"
+#include "daily/Ghostrunner.h"
+#include "daily/track_ahead.h"
 #include "platform/engine.h"
 #include "platform/frame_visibility.h"
 #include "platform/physics_components.h"
@@ -14,6 +17,7 @@
 #include "platform/store.h"
 #include "platform/ui.h"
 #include "scene/runner_rig.h"
+#include "world/Makesupway.h"
 
 namespace sb {
 
@@ -67,6 +71,24 @@ void WriteBars(JsonWriter& j, Engine& engine) {
     j.EndObject();
 }
 
+// The seed of the patterns (the day's on a daily track) and the patterns laid ahead.
+void WriteTrack(JsonWriter& j, Engine& engine) {
+    j.BeginObject();
+    j.Key("daily").Bool(DailyRun::active);
+    j.Key("date");
+    if (DailyRun::active) j.String(DailyRun::date);
+    else j.Null();
+    j.Key("seed");
+    if (DailyRun::active) j.String(std::to_string(DailyRun::seed));
+    else j.Null();
+    j.Key("patterns").BeginArray();
+    const GameObject* runner = engine.scene().FindWithTag("Player");
+    if (const Makesupway* track = Makesupway::makemap.get(); track && runner)
+        for (int n : PatternsAhead(*track, runner->transform().position().z)) j.String("mapemty" + std::to_string(n));
+    j.EndArray();
+    j.EndObject();
+}
+
 }  // namespace
 
 std::vector<GameObject*> ShownButtons(Engine& engine) {
@@ -108,6 +130,18 @@ std::string DumpState(Engine& engine, const SharedFieldTable& fields) {
     if (veldemty::emtyplayer) {
         j.BeginObject().Key("position");
         WriteVec(j, veldemty::emtyplayer->transform().position());
+        j.EndObject();
+    } else {
+        j.Null();
+    }
+
+    j.Key("track");
+    WriteTrack(j, engine);
+
+    j.Key("ghost");
+    if (const Ghostrunner* ghost = Ghostrunner::ghost.get(); ghost && ghost->Running()) {
+        j.BeginObject().Key("position");
+        WriteVec(j, ghost->transform().position());
         j.EndObject();
     } else {
         j.Null();

@@ -110,6 +110,7 @@ int RunHeadless(const Options& given) {
         if (!ReadFile(o.replay, text, error)) return Fail(error);
         if (std::string e = ParseRecording(text, recording); !e.empty()) return Fail(o.replay + ": " + e);
         o.seed = recording.seed;
+        if (o.date.empty()) o.date = recording.date;  // a daily run replays on its own day
         o.width = recording.screen.width;
         o.height = recording.screen.height;
     }

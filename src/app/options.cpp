@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/script.h"
+#include "daily/daily_date.h"
 #include "platform/services.h"
 
 namespace sb {
@@ -20,6 +21,7 @@ std::string UsageText() {
            "  --fullscreen           start in desktop fullscreen (toggle with F11)\n"
            "  --store PATH           keep progress in PATH instead of the default place\n"
            "  --seed N               seed the random source (runs replay exactly)\n"
+           "  --date YYYY-MM-DD      the day whose track the daily run lays (default: today, UTC)\n"
            "  --headless             run without a window at 60 frames a second, silent but for\n"
            "                         --audio-out\n"
            "  --fps N                headless: N frames a second for scripts and --frames\n"
@@ -102,6 +104,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             float f = std::strtof(v.c_str(), &end);
             if (*end || !std::isfinite(f) || f < 0 || f > 3600) { r.error = "--after wants seconds between 0 and 3600, not '" + v + "'"; return r; }
             o.after = f;
+        } else if (a == "--date") {
+            if (!value(o.date)) return r;
+            if (!ParseDate(o.date)) { r.error = "--date wants a day as YYYY-MM-DD, not '" + o.date + "'"; return r; }
         } else if (a == "--seed") {
             if (!value(v)) return r;
             long long n;

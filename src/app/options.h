@@ -15,6 +15,7 @@ struct Options {
     bool verbose = false;  // developer traces (ad calls and the like) on standard error
     int width = 540, height = 960;
     std::optional<uint64_t> seed;
+    std::string date;        // YYYY-MM-DD of the daily track; empty: today (UTC)
     std::string store;       // empty: the default place
     std::string script;      // headless commands, one a line
     std::string screenshot;  // write a PNG after `after` seconds and exit

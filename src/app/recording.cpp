@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "daily/daily_date.h"
+
 namespace sb {
 
 namespace {
@@ -13,6 +15,7 @@ constexpr const char* kMagic = "switchback-recording 1";
 std::string FormatRecordingHeader(const Recording& r) {
     std::ostringstream o;
     o << kMagic << "\nseed " << r.seed << "\nsize " << r.screen.width << ' ' << r.screen.height << '\n';
+    if (!r.date.empty()) o << "date " << r.date << '\n';
     return o.str();
 }
 
@@ -53,6 +56,8 @@ std::string ParseRecording(const std::string& text, Recording& out) {
                 return bad("size wants WIDTH HEIGHT");
             if (!haveSize) out.screen = current;
             haveSize = true;
+        } else if (kind == "date") {
+            if (!(w >> out.date) || !ParseDate(out.date)) return bad("date wants YYYY-MM-DD");
         } else if (kind == "f") {
             if (!haveSize) return bad("a frame before the size line");
             std::string dt, x, y;

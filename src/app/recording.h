@@ -20,6 +20,7 @@ struct RecordedFrame {
 struct Recording {
     uint64_t seed = 0;
     ScreenSize screen;  // at the start
+    std::string date;   // the day a daily run would lay (YYYY-MM-DD); empty in older recordings
     std::vector<RecordedFrame> frames;
 };
 

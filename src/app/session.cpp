@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "daily/DailyRun.h"
 #include "platform/desktop_services.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -32,6 +33,7 @@ std::unique_ptr<GameSession> StartSession(const Options& o, const char* prefPath
     e.screen() = screen.width > 0 ? screen : ScreenSize{o.width, o.height};
     s->seed = o.seed ? *o.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     e.random().Seed(s->seed);
+    DailyRun::fixedDate = o.date;
     RegisterGameContent(e, *s->fields);
     e.audio().Prepare(e.clips());
     e.LoadScene(o.demo ? kDemoSceneName : kGameSceneName);

@@ -16,6 +16,7 @@
 #include "platform/shared_fields.h"
 #include "platform/store.h"
 #include "platform/ui.h"
+#include "platform/vibration.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_storage.h"
 
@@ -38,6 +39,11 @@ EM_JS(void, sb_first_frame, (), {
 });
 EM_JS(void, sb_tell_page, (const char* what, const char* text), {
     if (Module.onNotice) Module.onNotice(UTF8ToString(what), UTF8ToString(text));
+});
+
+// A phone's browser buzzes; one without a motor, or a desktop, ignores it.
+EM_JS(void, sb_vibrate, (int ms), {
+    if (navigator.vibrate) navigator.vibrate(ms);
 });
 
 void Frame(void*) {
@@ -66,6 +72,7 @@ EMSCRIPTEN_KEEPALIVE void sb_storage_ready(int persistent) {
         return;
     }
     game = new WebGame;
+    sb::SetVibrator(sb_vibrate);
     game->backend = std::move(backend);
     sb::Options options;
     options.store = folder + "progress.db";

@@ -17,6 +17,7 @@ int RunWindowed(const Options&) {
 
 #include "app/recording.h"
 #include "app/script.h"
+#include "daily/DailyRun.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/port.h"
@@ -84,6 +85,7 @@ int RunWindowed(const Options& o) {
         Recording header;
         header.seed = session->seed;
         header.screen = engine.screen();
+        header.date = DailyRun::Today();
         record << FormatRecordingHeader(header);
     }
 

@@ -5,6 +5,8 @@
 #include "platform/game_object.h"
 #include "platform/physics_components.h"
 #include "platform/render_components.h"
+#include "platform/vibration.h"
+#include "records/saved_records.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "sound_fx/Soundmanager.h"
@@ -19,6 +21,7 @@ constexpr float kMenuZ = -2;
 // A jetpack flag ends once the runner is this low and falling.
 constexpr float kLandedY = 4.1f;
 constexpr float kFallingSpeed = -1;
+constexpr int kBuzzMilliseconds = 60;  // a stumble or a crash: felt, not a ring
 
 }  // namespace
 
@@ -49,6 +52,8 @@ void Camerafolow::LateUpdate() {
 
 Routine Camerafolow::Effect() {
     if (Soundmanager::soundmanager) Soundmanager::soundmanager->Playruang();
+    if (records::VibrationOn(engine().store())) Vibrate(kBuzzMilliseconds);
+    if (records::ReducedMotion(engine().store())) co_return;  // the crash is heard, not shaken
     Vec2 offset{0.2f, 0.2f};
     for (int i = 0; i < 6; ++i) {
         co_await Wait(0.02f);
@@ -58,6 +63,7 @@ Routine Camerafolow::Effect() {
 }
 
 void Camerafolow::Intanceectff() {
+    if (records::ReducedMotion(engine().store())) return;
     const Vec3 p = transform().position();
     GameObject& copy = engine().scene().Instantiate(*Effects, Vec3{p.x, p.y - 2, p.z + 5}, transform().rotation());
     child = &copy;

@@ -11,6 +11,7 @@
 #include "platform/render_components.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "records/saved_records.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "sound_fx/BollEffcts.h"
@@ -212,6 +213,7 @@ Routine Slideraxspeed::camerafile() {
     if (!lens) co_return;
     AudioSource* hum = nullptr;
     if (BollEffcts* ball = BollEffcts::instance.get()) hum = ball->gameObject().GetComponent<AudioSource>();
+    if (records::ReducedMotion(engine().store())) co_return;  // the view stays where it is
     const Zoom zoom = ZoomFor(lens->fieldOfView);
     if (zoom == Zoom::None) co_return;
     for (int i = 0; i < kZoomSteps; ++i) {

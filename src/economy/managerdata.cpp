@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "platform/shared_fields.h"
 #include "platform/store.h"
+#include "records/saved_records.h"
 #include "services/ads.h"
 #include "services/veldfb.h"
 
@@ -35,13 +36,14 @@ bool In(const managerdata::IntKey (&table)[N], std::string_view key) {
 bool IsOwnershipKey(std::string_view key) { return In(kBoardKeys, key) || In(kCharacterKeys, key); }
 
 bool IsIntKey(std::string_view key) {
-    return In(kBasicKeys, key) || In(kUpgradeKeys, key) || IsOwnershipKey(key) || In(kBoxKeys, key);
+    return In(kBasicKeys, key) || In(kUpgradeKeys, key) || IsOwnershipKey(key) || In(kBoxKeys, key) ||
+           records::IsRecordIntKey(key);
 }
 
 }  // namespace
 
 std::string managerdata::WriteKey(std::string_view key, std::string_view value) {
-    if (key == kSelectedBoard.key || key == kSelectedCharacter.key) {
+    if (key == kSelectedBoard.key || key == kSelectedCharacter.key || key == records::kDailyDate) {
         WriteString(key, std::string(value));
         return "";
     }
@@ -68,6 +70,7 @@ void managerdata::Awake() {
     for (const IntKey& k : kCharacterKeys) WriteMissing(k);
     WriteMissing(kSelectedCharacter);
     for (const IntKey& k : kBoxKeys) WriteMissing(k);
+    if (Store* s = store()) records::WriteMissingKeys(*s);
     Save();
     AdsWhenSavedProgressCreated(engine());
 }

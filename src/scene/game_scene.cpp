@@ -12,6 +12,7 @@
 #include "scene/runner_objects.h"
 #include "scene/services_objects.h"
 #include "scene/shared_field_list.h"
+#include "scene/ghost_objects.h"
 #include "scene/track_objects.h"
 #include "scene/ui_objects.h"
 
@@ -26,6 +27,7 @@ void BuildMainScene(Scene& scene) {
     BuildCameraObjects(scene);
     BuildEffectObjects(scene);
     BuildChaserObjects(scene);
+    BuildGhostObjects(scene);
     BuildUiObjects(scene);
     BuildServicesObjects(scene);
 }

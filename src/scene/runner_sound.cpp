@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "scene/runner_parts.h"
+#include "settings/SoundVolumes.h"
 #include "sound_fx/Soundmanager.h"
 
 namespace sb {
@@ -54,6 +55,7 @@ GameObject& BuildSoundManager(Scene& scene) {
     scene.engine().SetButtonSound([] {
         if (Soundmanager* s = Soundmanager::soundmanager.get()) s->OpenSoundClic();
     });
+    manager.AddComponent<SoundVolumes>();
     return manager;
 }
 

@@ -1,6 +1,8 @@
 #include "scene/track_objects.h"
 
+#include "daily/DailyRun.h"
 #include "platform/engine.h"
+#include "records/RunTally.h"
 #include "scene/intro_trains.h"
 #include "scene/track_meshes.h"
 #include "scene/track_templates.h"
@@ -20,6 +22,8 @@ void BuildTrackObjects(Scene& scene) {
     BuildIntroTrains(scene);
 
     GameObject& generator = scene.CreateObject("makesupway");
+    generator.AddComponent<DailyRun>();  // before the generator, which draws from the day's stream
+    generator.AddComponent<RunTally>();
     auto& m = generator.AddComponent<Makesupway>();
     m.Map1 = chunks.map1;
     m.Map2 = chunks.map2;

@@ -41,6 +41,7 @@ void BuildUiObjects(Scene& scene) {
     BuildMainMenu(b);
     BuildHud(b);
     BuildLaterPanels(b);
+    BuildDailyAndRecords(b);
     // Over the shop, which may open a box it sold.
     BuildBoxPanel(b);
     inthepanelpause& pause = BuildPausePanel(b);

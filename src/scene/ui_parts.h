@@ -4,6 +4,7 @@
 
 namespace sb {
 
+class GameObject;
 class Scene;
 class Transform;
 class UImanager;
@@ -25,6 +26,8 @@ void BuildBoxPanel(UiBuild& b);
 // The pause panel with its countdown display, and the settings over everything.
 inthepanelpause& BuildPausePanel(UiBuild& b);
 void BuildSettingsPanel(UiBuild& b);
+// The volumes, reduced motion, vibration and the daily ghost on the settings card.
+void BuildSettingsExtras(Scene& s, GameObject& panel, Transform& card);
 // The tutorial's hint overlay, the revive offer, the results and the new-best stage.
 void BuildGameOverPanels(UiBuild& b);
 // Panels whose flows come later: the shop panels and the character shop.
@@ -33,5 +36,7 @@ void BuildLaterPanels(UiBuild& b);
 void BuildShopPanels(UiBuild& b);
 // The character and board shop, and the menu button that opens it.
 void BuildCharacterShop(UiBuild& b);
+// The menu's DAILY and RECORDS, the records panel, the day's best on the results.
+void BuildDailyAndRecords(UiBuild& b);
 
 }  // namespace sb

@@ -97,7 +97,7 @@ void BuildSettingsPanel(UiBuild& b) {
     Ref<UImanager> flow = &ui;
     GameObject& panel = Layer(s, b.root, "showsetting", kDim);
     panel.GetComponent<Panel>()->blocksPointer = true;
-    GameObject& card = Card(s, panel.transform(), "settingcard", {{0.5f, 0.5f}, {0, 0}, {440, 520}}, kInk, 36);
+    GameObject& card = Card(s, panel.transform(), "settingcard", {{0.5f, 0.5f}, {0, 0}, {440, 920}}, kInk, 36);
     Transform& c = card.transform();
     Label(s, c, "settingtitle", "SETTINGS", {{0.5f, 1}, {0, -66}, {420, 70}}, 54, kGold);
 
@@ -128,6 +128,8 @@ void BuildSettingsPanel(UiBuild& b) {
     };
     Label(s, c, "speedslow", "SLOW", {{0.5f, 1}, {-150, -356}, {80, 26}}, 18, Color(1, 1, 1, 0.7f)).bold = true;
     Label(s, c, "speedfast", "FAST", {{0.5f, 1}, {150, -356}, {80, 26}}, 18, Color(1, 1, 1, 0.7f)).bold = true;
+
+    BuildSettingsExtras(s, panel, c);
 
     Button& ok = TextButton(s, c, "btnclosesetting", "OK", {{0.5f, 0}, {0, 74}, {240, 88}}, kGreen, 40,
                             [flow] { flow->closeonthesetting(); });

@@ -7,6 +7,7 @@
 #include "chase/veldIkEmty.h"
 #include "chase/veldemty.h"
 #include "chase/veldfolow.h"
+#include "daily/DailyRun.h"
 #include "economy/managerdata.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
@@ -106,6 +107,7 @@ Routine UImanager::Loadingonthestart() {
             awakemainmenu();
             OpenSavedBox();
             ManagernewSceen::alowmuving = true;
+            if (DailyRun::active) play();  // DAILY asked for the run, not the menu
         }
     }
 }

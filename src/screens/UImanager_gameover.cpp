@@ -11,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/render_components.h"
 #include "platform/ui.h"
+#include "records/RunTally.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
@@ -130,6 +131,7 @@ void UImanager::OfferRunsOut() {
     AdsWhenReviveOfferRunsOut(engine());
 
     if (!selectkey) {
+        RunTally::RunEnded(coinmuving, coin);
         Playermuving::EndRun();
         needkey = 0;
         checkthedie = 0;

@@ -78,8 +78,18 @@ void Soundmanager::Update() {
     if (started_) fade_ = Glide(fade_, 1, dt, kMusicFadeInSeconds);
     runLayer_ = Glide(runLayer_, inRun ? 1.0f : 0.0f, dt, kRunLayerSeconds);
     duck_ = Glide(duck_, offer || results ? kDuckedGain : 1.0f, dt, kDuckSeconds);
-    SourceOf(backgrod).SetVolume(musicVolume * fade_ * duck_);
-    SourceOf(backgrodrun).SetVolume(runMusicVolume * fade_ * duck_ * runLayer_);
+    ApplyMusicGains();
+}
+
+void Soundmanager::SetPlayersMusicVolume(float level) {
+    playersMusic_ = level;
+    ApplyMusicGains();
+}
+
+void Soundmanager::ApplyMusicGains() {
+    const float gain = fade_ * duck_ * playersMusic_;
+    SourceOf(backgrod).SetVolume(musicVolume * gain);
+    SourceOf(backgrodrun).SetVolume(runMusicVolume * gain * runLayer_);
 }
 
 bool Soundmanager::SoundOn() const { return managerdata::manager->getsetting() == 1; }

@@ -25,6 +25,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // The player's music volume, 0 to 1, over the fade and the ducking; heard at once.
+    void SetPlayersMusicVolume(float level);
 
     void PlayBackgroudSound();
     void Continued();
@@ -48,6 +50,9 @@ private:
     void PlayIfOn(const Ref<GameObject>& slot);
     void StartMusic();
 
+    void ApplyMusicGains();
+
+    float playersMusic_ = 1; // the settings' music volume, 0 to 1
     float fade_ = 0;         // the music's fade-in from its first start, 0 to 1
     float runLayer_ = 0;     // how far the run's layer is in, 0 to 1
     float duck_ = 1;         // the music's gain under the panels

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "daily/DailyRun.h"
 #include "economy/managerdata.h"
 #include "platform/engine.h"
 #include "runner/Manageritem.h"
@@ -83,7 +84,7 @@ Routine Makesupway::CheckshowGameOject() {
     co_await Wait(kBeforeStartPatternsWait);
     StartRoutine(EnableGradually());
     for (int k = 0; k < 2; ++k) {
-        lasrandum = DrawOtherThan(engine().random(), kStartPatternDraws, lasrandum);
+        lasrandum = DrawOtherThan(DailyRun::TrackRandom(engine()), kStartPatternDraws, lasrandum);
         if (isnewgame) {
             if (k == 0) continue;  // the tutorial stretch stays free
             distinctplayer += kFirstGameTutorialGap;
@@ -146,7 +147,7 @@ void Makesupway::randumtheemty() {
     if (!call) return;
     call = false;
     StartRoutine(whatcallbackmap());
-    lasrandum = DrawOtherThan(engine().random(), kInRunPatternDraws, lasrandum);
+    lasrandum = DrawOtherThan(DailyRun::TrackRandom(engine()), kInRunPatternDraws, lasrandum);
     const int pattern = PatternForDraw(lasrandum);
     StartRoutine(Randummap(pattern, pattern));
 }

@@ -126,6 +126,22 @@ TEST(RecordingText, ASizeLineChangesTheScreenOfTheFramesAfterIt) {
     EXPECT_EQ(FormatRecordedScreen({800, 600}), "size 800 600\n");
 }
 
+// A daily run's recording keeps its day, so a replay lays the same track on any other day.
+TEST(RecordingText, TheDayOfADailyRunComesBackFromTheText) {
+    Recording written;
+    written.seed = 3;
+    written.screen = {540, 960};
+    written.date = "2027-01-04";
+    Recording r;
+    ASSERT_EQ(ParseRecording(FormatRecordingHeader(written), r), "");
+    EXPECT_EQ(r.date, "2027-01-04");
+    Recording older;
+    ASSERT_EQ(ParseRecording("switchback-recording 1\nseed 3\nsize 540 960\n", older), "");
+    EXPECT_EQ(older.date, "") << "a recording from before days were kept";
+    Recording bad;
+    EXPECT_NE(ParseRecording("switchback-recording 1\nseed 3\nsize 540 960\ndate 2027-02-30\n", bad), "");
+}
+
 // A key's stroke and the app's pause are input a replay must give back as recorded.
 TEST(RecordingText, KeyStrokesAndTheAppsPauseComeBackFromTheText) {
     struct Case {

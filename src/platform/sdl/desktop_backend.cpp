@@ -102,10 +102,10 @@ struct DesktopBackend::Impl {
             return;
         }
         switch (k) {
-            case SDLK_UP: pointer.Key(DeviceKey::Up); break;
-            case SDLK_DOWN: pointer.Key(DeviceKey::Down); break;
-            case SDLK_LEFT: pointer.Key(DeviceKey::Left); break;
-            case SDLK_RIGHT: pointer.Key(DeviceKey::Right); break;
+            case SDLK_UP: case SDLK_w: pointer.Key(DeviceKey::Up); break;
+            case SDLK_DOWN: case SDLK_s: pointer.Key(DeviceKey::Down); break;
+            case SDLK_LEFT: case SDLK_a: pointer.Key(DeviceKey::Left); break;
+            case SDLK_RIGHT: case SDLK_d: pointer.Key(DeviceKey::Right); break;
             case SDLK_ESCAPE:
             case SDLK_AC_BACK: pointer.Key(DeviceKey::Escape); break;
             case SDLK_RETURN:

@@ -97,10 +97,10 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
     WebBackend::Impl& m = Of(user);
     if (e->repeat) return EM_TRUE;
     const std::string key = e->key;
-    if (key == "ArrowUp") m.pointer.Key(DeviceKey::Up);
-    else if (key == "ArrowDown") m.pointer.Key(DeviceKey::Down);
-    else if (key == "ArrowLeft") m.pointer.Key(DeviceKey::Left);
-    else if (key == "ArrowRight") m.pointer.Key(DeviceKey::Right);
+    if (key == "ArrowUp" || key == "w" || key == "W") m.pointer.Key(DeviceKey::Up);
+    else if (key == "ArrowDown" || key == "s" || key == "S") m.pointer.Key(DeviceKey::Down);
+    else if (key == "ArrowLeft" || key == "a" || key == "A") m.pointer.Key(DeviceKey::Left);
+    else if (key == "ArrowRight" || key == "d" || key == "D") m.pointer.Key(DeviceKey::Right);
     else if (key == "Enter") m.pointer.Key(DeviceKey::Enter);
     else if (key == " ") m.pointer.Key(DeviceKey::Space);
     else if (key == "Escape") m.pointer.Key(DeviceKey::Escape);

@@ -161,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(Arrows, KeySwipeTest,
                          ::testing::Values(SwipeCase{SDLK_UP, {0, 1}}, SwipeCase{SDLK_DOWN, {0, -1}},
                                            SwipeCase{SDLK_LEFT, {-1, 0}}, SwipeCase{SDLK_RIGHT, {1, 0}}));
 
+INSTANTIATE_TEST_SUITE_P(Wasd, KeySwipeTest,
+                         ::testing::Values(SwipeCase{SDLK_w, {0, 1}}, SwipeCase{SDLK_s, {0, -1}},
+                                           SwipeCase{SDLK_a, {-1, 0}}, SwipeCase{SDLK_d, {1, 0}}));
+
 TEST_F(InputFixture, QuickArrowPressesQueueOneStrokeEach) {
     Key(SDLK_LEFT);
     Key(SDLK_UP);
