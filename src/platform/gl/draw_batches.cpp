@@ -1,7 +1,6 @@
 #include "platform/gl/draw_batches.h"
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 #include <utility>
 
@@ -32,8 +31,9 @@ uint64_t HashSources(const std::vector<uint32_t>& sources) {
 }
 
 struct ItemShare {
+    uint64_t key = 0;
     uint32_t item = 0;
-    float depth = 0;
+    float order = 0;  // depth, or minus it for translucent items
     std::vector<uint32_t> sources;
     std::vector<IndexRun> runs;
     int64_t vertices = 0;
@@ -45,62 +45,61 @@ std::vector<Batch> GatherBatches(std::vector<BatchPart> parts, bool (*IsTransluc
     std::sort(parts.begin(), parts.end(), [](const BatchPart& a, const BatchPart& b) {
         return std::tie(a.batch, a.item, a.source) < std::tie(b.batch, b.item, b.source);
     });
-    // Ordered by key and what is shown, so the same frame always comes out the same.
-    struct Gathering {
-        Batch batch;
-        std::vector<std::pair<float, uint32_t>> items;  // depth, item
-    };
-    std::map<std::pair<uint64_t, std::vector<uint32_t>>, Gathering> batches;
-    for (size_t begin = 0; begin < parts.size();) {
-        const uint64_t key = parts[begin].batch;
-        const bool translucent = IsTranslucent(key);
-        ItemShare share;
-        share.item = parts[begin].item;
-        share.depth = parts[begin].depth;
-        size_t end = begin;
-        for (; end < parts.size() && parts[end].batch == key && parts[end].item == share.item; ++end) {
-            const BatchPart& p = parts[end];
-            // An item is as near as its nearest piece, or as far as its farthest.
-            share.depth = translucent ? std::max(share.depth, p.depth) : std::min(share.depth, p.depth);
-            if (share.sources.empty() || share.sources.back() != p.source) {
-                share.sources.push_back(p.source);
-                share.vertices += p.vertices;
-            }
-            share.runs.push_back(p.run);
+    std::vector<ItemShare> shares;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const BatchPart& p = parts[k];
+        const bool translucent = IsTranslucent(p.batch);
+        // An item is as near as its nearest piece, or as far as its farthest.
+        const float order = translucent ? -p.depth : p.depth;
+        if (shares.empty() || shares.back().key != p.batch || shares.back().item != p.item)
+            shares.push_back({p.batch, p.item, order, {}, {}, 0});
+        ItemShare& share = shares.back();
+        share.order = std::min(share.order, order);
+        if (share.sources.empty() || share.sources.back() != p.source) {
+            share.sources.push_back(p.source);
+            share.vertices += p.vertices;
         }
-        begin = end;
-        Gathering& gathering = batches[{key, share.sources}];
-        Batch& batch = gathering.batch;
-        if (gathering.items.empty()) {
-            batch.key = key;
+        share.runs.push_back(p.run);
+    }
+    // Items of one key that show the same sources side by side, nearest (or farthest) first.
+    std::vector<uint32_t> byShown(shares.size());
+    for (uint32_t i = 0; i < byShown.size(); ++i) byShown[i] = i;
+    std::sort(byShown.begin(), byShown.end(), [&](uint32_t a, uint32_t b) {
+        const ItemShare &x = shares[a], &y = shares[b];
+        return std::tie(x.key, x.sources, x.order, x.item) < std::tie(y.key, y.sources, y.order, y.item);
+    });
+    std::vector<Batch> batches;
+    std::vector<float> orders;  // each batch's first (nearest or farthest) item's
+    for (size_t k = 0; k < byShown.size(); ++k) {
+        ItemShare& share = shares[byShown[k]];
+        const ItemShare* previous = k > 0 ? &shares[byShown[k - 1]] : nullptr;
+        if (!previous || previous->key != share.key || previous->sources != share.sources) {
+            Batch batch;
+            batch.key = share.key;
             batch.shown = HashSources(share.sources);
             batch.sources = share.sources;
             batch.vertices = share.vertices;
-            batch.nearest = batch.farthest = share.depth;
+            batches.push_back(std::move(batch));
+            orders.push_back(share.order);
         }
-        gathering.items.emplace_back(share.depth, share.item);
-        batch.nearest = std::min(batch.nearest, share.depth);
-        batch.farthest = std::max(batch.farthest, share.depth);
+        Batch& batch = batches.back();
+        batch.items.push_back(share.item);
         batch.runs.insert(batch.runs.end(), share.runs.begin(), share.runs.end());
     }
+    // Opaque batches nearest first, then translucent ones farthest first.
+    std::vector<uint32_t> byDepth(batches.size());
+    for (uint32_t i = 0; i < byDepth.size(); ++i) byDepth[i] = i;
+    std::sort(byDepth.begin(), byDepth.end(), [&](uint32_t a, uint32_t b) {
+        const bool ta = IsTranslucent(batches[a].key), tb = IsTranslucent(batches[b].key);
+        return std::tie(ta, orders[a], a) < std::tie(tb, orders[b], b);
+    });
     std::vector<Batch> out;
     out.reserve(batches.size());
-    for (auto& [shown, gathering] : batches) {
-        Batch& batch = gathering.batch;
+    for (uint32_t i : byDepth) {
+        Batch& batch = batches[i];
         batch.runs = JoinRuns(std::move(batch.runs));
-        if (batch.runs.empty()) continue;
-        const bool translucent = IsTranslucent(batch.key);
-        std::stable_sort(gathering.items.begin(), gathering.items.end(), [&](const auto& a, const auto& b) {
-            return translucent ? a.first > b.first : a.first < b.first;
-        });
-        for (const auto& [depth, item] : gathering.items) batch.items.push_back(item);
-        out.push_back(std::move(batch));
+        if (!batch.runs.empty()) out.push_back(std::move(batch));
     }
-    std::stable_sort(out.begin(), out.end(), [&](const Batch& a, const Batch& b) {
-        const bool ta = IsTranslucent(a.key), tb = IsTranslucent(b.key);
-        if (ta != tb) return tb;
-        return ta ? a.farthest > b.farthest : a.nearest < b.nearest;
-    });
     return out;
 }
 

@@ -31,7 +31,6 @@ struct Batch {
     std::vector<uint32_t> sources;  // what each item shows, ascending
     std::vector<IndexRun> runs;     // the union of the parts' runs, ascending, none touching
     int64_t vertices = 0;           // of the sources, per instance
-    float nearest = 0, farthest = 0;
 };
 
 // Groups the parts into batches of one key whose items show the same sources.
