@@ -132,8 +132,7 @@ std::optional<ScreenSize> ParseWindowSize(std::string_view text) {
 
 namespace {
 
-// Smoothing with samples draws into a target of its own, with its own depth buffer; the edge
-// filter falls back to one, single-sampled, where it cannot run.
+// Smoothing draws into a target of its own, with its own depth buffer.
 bool DrawsOffscreen(const DesktopOptions& options) {
     switch (options.smoothing) {
         case EdgeSmoothing::Automatic:
@@ -153,8 +152,8 @@ bool NeedsWindowDepth(const DesktopOptions& options) {
 void RequestContext(bool gles, bool windowDepth) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // With samples asked for, frames draw into the offscreen target, which has a depth buffer
-    // of its own; a second one in the window would only take room.
+    // With smooth edges asked for, frames draw into the offscreen target, which has a depth
+    // buffer of its own; a second one in the window would only take room.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, windowDepth ? 24 : 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
