@@ -68,8 +68,6 @@
     X(PFNGLBINDTEXTUREPROC, glBindTexture)                                  \
     X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                    \
     X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                              \
-    X(PFNGLCOPYTEXSUBIMAGE2DPROC, glCopyTexSubImage2D)                      \
-    X(PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC, glGetFramebufferAttachmentParameteriv) \
     X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                              \
     X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                            \
     X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                            \

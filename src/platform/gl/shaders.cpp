@@ -206,13 +206,18 @@ void main() {
 // is dropped where it would bring in a brightness the neighbourhood does not have (a thin
 // line crossed). Flat areas keep their pixel exactly.
 constexpr const char* kEdgesVertex = R"(
+out vec2 v_uv;
 void main() {
-    gl_Position = vec4(SCREEN_CORNER, 0.0, 1.0);
+    vec2 p = SCREEN_CORNER;
+    v_uv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kEdgesFragment = R"(
+in vec2 v_uv;
 uniform sampler2D u_frame;
+uniform vec2 u_texel;
 out vec4 o_color;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 // The pixel and its diagonal neighbours sit on texel centres: fetched whole, unfiltered,
@@ -229,21 +234,18 @@ void main() {
     float se = LumaAt(p + ivec2(1, -1), last);
     float lo = min(lm, min(min(nw, ne), min(sw, se)));
     float hi = max(lm, max(max(nw, ne), max(sw, se)));
-#ifdef MARKS
-    // Only edges leave their depth: the blend's depth test then skips whole blocks of flat
-    // pixels before shading them, which a software rasteriser does not do for a branch.
-    if (hi - lo < max(1.0 / 32.0, hi * 0.125)) discard;
-    o_color = vec4(m, 1.0);
-#else
-    vec2 uv = (vec2(p) + 0.5) / vec2(last + 1);
+    // Most of the screen is flat: a GPU skips the blend's taps for blocks of it.
+    if (hi - lo < max(1.0 / 32.0, hi * 0.125)) {
+        o_color = vec4(m, 1.0);
+        return;
+    }
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
-    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) / vec2(last + 1);
-    vec3 near = 0.5 * (texture(u_frame, uv - dir * (1.0 / 6.0)).rgb + texture(u_frame, uv + dir * (1.0 / 6.0)).rgb);
-    vec3 wide = near * 0.5 + 0.25 * (texture(u_frame, uv - dir * 0.5).rgb + texture(u_frame, uv + dir * 0.5).rgb);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * u_texel;
+    vec3 near = 0.5 * (texture(u_frame, v_uv - dir * (1.0 / 6.0)).rgb + texture(u_frame, v_uv + dir * (1.0 / 6.0)).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(u_frame, v_uv - dir * 0.5).rgb + texture(u_frame, v_uv + dir * 0.5).rgb);
     float lw = Luma(wide);
     o_color = vec4((lw < lo || lw > hi) ? near : wide, 1.0);
-#endif
 }
 )";
 
@@ -271,12 +273,10 @@ ShaderSources BuildShaderSources(ShaderProgramKind kind, GlslDialect dialect) {
         case ShaderProgramKind::Sky: vs = kSkyVertex; fs = kSkyFragment; defines = kScreenTriangle; break;
         case ShaderProgramKind::Shadow: vs = kShadowVertex; fs = kShadowFragment; break;
         case ShaderProgramKind::Ui: vs = kUiVertex; fs = kUiFragment; break;
-        case ShaderProgramKind::EdgeMarks: vs = kEdgesVertex; fs = kEdgesFragment; defines = kScreenTriangle; break;
         case ShaderProgramKind::Edges: vs = kEdgesVertex; fs = kEdgesFragment; defines = kScreenTriangle; break;
     }
-    std::string header = GlslHeader(dialect) + defines;
-    if (kind == ShaderProgramKind::EdgeMarks) header += "#define MARKS\n";
-    return {header + vs, header + fs};
+    std::string header = GlslHeader(dialect);
+    return {header + defines + vs, header + defines + fs};
 }
 
 const char* ShaderProgramName(ShaderProgramKind kind) {
@@ -288,7 +288,6 @@ const char* ShaderProgramName(ShaderProgramKind kind) {
         case ShaderProgramKind::Sky: return "sky";
         case ShaderProgramKind::Shadow: return "shadow";
         case ShaderProgramKind::Ui: return "ui";
-        case ShaderProgramKind::EdgeMarks: return "edge marks";
         case ShaderProgramKind::Edges: return "edges";
     }
     return "?";

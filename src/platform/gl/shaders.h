@@ -8,9 +8,8 @@ namespace sb {
 enum class GlslDialect { Core330, Es300 };
 
 // Mesh: flat faces, each triangle lit by its last corner; MeshSmooth: lit per corner, with
-// the gold glow; the skinned pair: the same for figures on bones. EdgeMarks and Edges: the
-// edge filter's two passes, the pixels on edges found, then blended.
-enum class ShaderProgramKind { Mesh, MeshSmooth, MeshSkinned, MeshSkinnedSmooth, Sky, Shadow, Ui, EdgeMarks, Edges };
+// the gold glow; the skinned pair: the same for figures on bones. Edges: the edge filter.
+enum class ShaderProgramKind { Mesh, MeshSmooth, MeshSkinned, MeshSkinnedSmooth, Sky, Shadow, Ui, Edges };
 
 struct ShaderSources {
     std::string vertex;

@@ -143,12 +143,6 @@ bool DrawsOffscreen(const DesktopOptions& options) {
     return false;
 }
 
-// The edge filter draws the frame in the window and marks edges in its depth buffer.
-bool NeedsWindowDepth(const DesktopOptions& options) {
-    return !DrawsOffscreen(options) || options.smoothing == EdgeSmoothing::Filter ||
-           options.smoothing == EdgeSmoothing::Automatic;
-}
-
 void RequestContext(bool gles, bool windowDepth) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -171,7 +165,7 @@ void RequestContext(bool gles, bool windowDepth) {
 }
 
 bool OpenWindow(DesktopBackend::Impl& impl, bool gles, std::string& error) {
-    RequestContext(gles, NeedsWindowDepth(impl.options));
+    RequestContext(gles, !DrawsOffscreen(impl.options));
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (impl.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl.window = SDL_CreateWindow(impl.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
