@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench_game.h"
+#include "platform/frame_visibility.h"
 #include "platform/port.h"
 #include "platform/sdl/desktop_backend.h"
 #include "runner/Playermuving.h"
@@ -72,6 +73,10 @@ void RenderFrameAt(benchmark::State& state, Moment moment, int smoothing) {
     state.counters["culled"] = stats.culled;
     state.counters["triangles"] = double(stats.triangles);
     state.counters["vertices"] = double(stats.vertices);
+    // What a dump of this frame says, for comparison with what the window did.
+    const FrameVisibility seen = MeasureVisibility(frame, meshes, float(kWidth) / float(kHeight));
+    state.counters["dump_draws"] = seen.drawCalls;
+    state.counters["dump_drawn"] = seen.meshesDrawn;
     state.counters["samples"] = backend->Multisamples();
     if (moment == kRun) state.counters["running"] = Playermuving::isplay ? 1 : 0;
     state.SetLabel(backend->RendererName());

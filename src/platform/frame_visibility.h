@@ -9,8 +9,10 @@ namespace sb {
 struct FrameVisibility {
     int meshesDrawn = 0;   // items inside the view volume
     int meshesCulled = 0;  // items left out by it
-    int drawCalls = 0;     // mesh draws a renderer batches them into: one a mesh (mirrored and
-                           // translucent apart), one a skinned figure
+    int drawCalls = 0;     // the fewest mesh draws a renderer batches them into: one a mesh
+                           // (mirrored and translucent apart), one a skinned figure. A window
+                           // draws a big mesh's copies apart when they show different pieces
+                           // of it, so it may count a few more.
 };
 
 class Engine;

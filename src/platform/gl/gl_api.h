@@ -37,6 +37,7 @@
     X(PFNGLBINDBUFFERPROC, glBindBuffer)                                    \
     X(PFNGLBUFFERDATAPROC, glBufferData)                                    \
     X(PFNGLBUFFERSUBDATAPROC, glBufferSubData)                              \
+    X(PFNGLCOPYBUFFERSUBDATAPROC, glCopyBufferSubData)                      \
     X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                              \
     X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                  \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)          \

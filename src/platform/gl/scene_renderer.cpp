@@ -28,7 +28,8 @@ constexpr uint64_t kMirroredBit = 1ull << 62;
 // A skinned item is a group of its own: its item index sits above the mesh id.
 constexpr uint64_t kSkinnedBit = 1ull << 61;
 constexpr int kGroupItemShift = 32;
-constexpr uint64_t kCoarseBit = 1ull << 60;
+// Drawn by the program that lights each corner apart (glowing meshes).
+constexpr uint64_t kSmoothBit = 1ull << 60;
 
 // An item whose bounds' diagonal spans this many pixels or fewer is drawn with its coarse
 // mesh: what faces the camera is a few dozen pixels then, the grid's cells a handful
@@ -65,12 +66,12 @@ void SetColor(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& m : pieces_)
-        for (GpuGeometry* g : {&m.detail, &m.coarse}) {
-            if (g->vao) glDeleteVertexArrays(1, &g->vao);
-            if (g->vertexBuffer) glDeleteBuffers(1, &g->vertexBuffer);
-            if (g->indexBuffer) glDeleteBuffers(1, &g->indexBuffer);
-        }
+    for (GpuMesh& m : meshes_) {
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        if (m.vertexBuffer) glDeleteBuffers(1, &m.vertexBuffer);
+        if (m.indexBuffer) glDeleteBuffers(1, &m.indexBuffer);
+    }
+    for (auto& [key, joined] : joined_) glDeleteBuffers(1, &joined.buffer);
     if (shadowVao_) glDeleteVertexArrays(1, &shadowVao_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
     for (const MeshProgram& m : meshPrograms_)
@@ -121,31 +122,71 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error, std::shared_pt
     return true;
 }
 
-// Uploads one level of a piece; indexCount stays 0 when it has no valid triangle.
-SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const PreparedGeometry& prepared) {
-    GpuGeometry gpu;
-    gpu.facing = prepared.facing;
-    gpu.flat = prepared.flat;
-    gpu.indexCount = GLsizei(prepared.indices.size());
-    gpu.vertexCount = GLsizei(prepared.vertices.size());
-    if (gpu.indexCount == 0) return gpu;
-    glGenVertexArrays(1, &gpu.vao);
-    glBindVertexArray(gpu.vao);
-    glGenBuffers(1, &gpu.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(prepared.vertices.size() * sizeof(GpuVertex)), prepared.vertices.data(),
-                 GL_STATIC_DRAW);
-    glGenBuffers(1, &gpu.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    // Pieces are small, so their indices nearly always fit in half the room.
-    if (prepared.vertices.size() <= 0x10000u) {
-        std::vector<uint16_t> narrow(prepared.indices.begin(), prepared.indices.end());
-        gpu.indexType = GL_UNSIGNED_SHORT;
+// Uploads one mesh as its pieces, each with its coarse level, into one pair of buffers: the
+// detailed levels first, in piece order, so neighbouring pieces in view are one run of
+// indices. Returns its triangle count. What the loading thread prepared is taken; the rest
+// is prepared here.
+size_t SceneRenderer::Upload(const MeshLibrary& library, MeshId id) {
+    const size_t triangles = CornerCount(library.Get(id)) / 3;
+    std::vector<PreparedPiece> prepared;
+    if (prepared_ && prepared_->Take(library, id, prepared)) {
+        if (releaseUploaded_) library.ReleaseGeometry(id);
+    } else {
+        std::function<void()> release;
+        if (releaseUploaded_) release = [&library, id] { library.ReleaseGeometry(id); };
+        prepared = PrepareMesh(library.Get(id), release);
+    }
+    GpuMesh& mesh = meshes_[id];
+    mesh.uploaded = true;
+    mesh.firstPiece = uint32_t(pieces_.size());
+    mesh.pieceCount = uint32_t(prepared.size());
+    pieces_.resize(pieces_.size() + prepared.size());
+    size_t vertexTotal = 0, indexTotal = 0;
+    for (const PreparedPiece& p : prepared)
+        for (const PreparedGeometry* g : {&p.detail, &p.coarse}) {
+            vertexTotal += g->vertices.size();
+            indexTotal += g->indices.size();
+        }
+    std::vector<GpuVertex> vertices;
+    std::vector<uint32_t> indices;
+    vertices.reserve(vertexTotal);
+    indices.reserve(indexTotal);
+    for (int coarse = 0; coarse < 2; ++coarse)
+        for (size_t k = 0; k < prepared.size(); ++k) {
+            const PreparedPiece& from = prepared[k];
+            GpuPiece& to = pieces_[mesh.firstPiece + k];
+            to.boundsMin = from.boundsMin;
+            to.boundsMax = from.boundsMax;
+            to.diagonal = from.diagonal;
+            const PreparedGeometry& g = coarse ? from.coarse : from.detail;
+            GpuLevel& level = coarse ? to.coarse : to.detail;
+            level.firstIndex = uint32_t(indices.size());
+            level.indexCount = uint32_t(g.indices.size());
+            level.vertexCount = uint32_t(g.vertices.size());
+            level.flat = g.flat;
+            level.facing = g.facing;
+            const uint32_t base = uint32_t(vertices.size());
+            for (uint32_t i : g.indices) indices.push_back(base + i);
+            vertices.insert(vertices.end(), g.vertices.begin(), g.vertices.end());
+        }
+    prepared.clear();
+    if (indices.empty()) return triangles;
+    glGenVertexArrays(1, &mesh.vao);
+    glBindVertexArray(mesh.vao);
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &mesh.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    // Most meshes' indices fit in half the room.
+    mesh.indexType = IndexTypeFor(vertices.size());
+    if (mesh.indexType == GL_UNSIGNED_SHORT) {
+        std::vector<uint16_t> narrow(indices.begin(), indices.end());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(uint16_t)), narrow.data(),
                      GL_STATIC_DRAW);
     } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(prepared.indices.size() * sizeof(uint32_t)),
-                     prepared.indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
     }
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), Offset(offsetof(GpuVertex, px)));
@@ -158,39 +199,6 @@ SceneRenderer::GpuGeometry SceneRenderer::UploadGeometry(const PreparedGeometry&
         glVertexAttribDivisor(a, 1);
     }
     glBindVertexArray(0);
-    return gpu;
-}
-
-SceneRenderer::GpuMesh SceneRenderer::UploadPiece(const PreparedPiece& prepared) {
-    GpuMesh gpu;
-    gpu.boundsMin = prepared.boundsMin;
-    gpu.boundsMax = prepared.boundsMax;
-    gpu.diagonal = prepared.diagonal;
-    gpu.detail = UploadGeometry(prepared.detail);
-    gpu.coarse = UploadGeometry(prepared.coarse);
-    return gpu;
-}
-
-// Uploads one mesh as its pieces (each with its coarse level); returns its triangle count.
-// What the loading thread prepared is taken; the rest is prepared here.
-size_t SceneRenderer::Upload(const MeshLibrary& library, MeshId id) {
-    const size_t triangles = CornerCount(library.Get(id)) / 3;
-    std::vector<PreparedPiece> prepared;
-    if (prepared_ && prepared_->Take(library, id, prepared)) {
-        if (releaseUploaded_) library.ReleaseGeometry(id);
-    } else {
-        std::function<void()> release;
-        if (releaseUploaded_) release = [&library, id] { library.ReleaseGeometry(id); };
-        prepared = PrepareMesh(library.Get(id), release);
-    }
-    MeshPieces& range = meshes_[id];
-    range.first = uint32_t(pieces_.size());
-    for (PreparedPiece& piece : prepared) {
-        pieces_.push_back(UploadPiece(piece));
-        piece = PreparedPiece{};
-    }
-    range.count = uint32_t(pieces_.size()) - range.first;
-    range.uploaded = true;
     return triangles;
 }
 
@@ -220,71 +228,96 @@ void SceneRenderer::CollectVisible(const RenderFrame& frame, const Mat4& viewPro
     const float coarseRatio = frame.camera.orthographic || fovTan <= 0
                                   ? std::numeric_limits<float>::infinity()
                                   : float(height) * 0.5f / fovTan / kLodScreenPixels;
-    visible_.clear();
+    parts_.clear();
     for (uint32_t i = 0; i < frame.items.size(); ++i) {
         const DrawItem& item = frame.items[i];
         if (item.mesh >= meshes_.size() || item.tint.a <= 0) continue;
         const bool skinned = item.boneCount > 0;
         if (skinned && (item.boneCount > uint32_t(kMaxSkinBones) || item.firstBone + item.boneCount > frame.bones.size()))
             continue;
-        const MeshPieces range = meshes_[item.mesh];
+        const GpuMesh& mesh = meshes_[item.mesh];
         const float scale = MaxScale(item.world);
         // The eye in the item's own space, where the pieces' facing runs are measured; an
         // orthographic view sees faces by its direction, not from a point, so it keeps all.
         const bool byEye = !frame.camera.orthographic && !skinned;
         const Vec3 eye = byEye ? Inverse(item.world).TransformPoint(frame.camera.position) : Vec3{};
-        uint64_t flags = 0;
-        if (IsMirrored(item.world)) flags |= kMirroredBit;
-        if (item.tint.a < 0.999f) flags |= kTranslucentBit;
-        for (uint32_t p = range.first; p < range.first + range.count; ++p) {
-            const GpuMesh& mesh = pieces_[p];
-            if (mesh.detail.indexCount == 0) continue;
+        uint64_t batch = item.mesh;
+        if (IsMirrored(item.world)) batch |= kMirroredBit;
+        if (item.tint.a < 0.999f) batch |= kTranslucentBit;
+        if (skinned) batch |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
+        for (uint32_t p = mesh.firstPiece; p < mesh.firstPiece + mesh.pieceCount; ++p) {
+            const GpuPiece& piece = pieces_[p];
+            if (piece.detail.indexCount == 0) continue;
             float depth = 0;
-            if (!IsVisible(volume, TransformBox(item.world, mesh.boundsMin, mesh.boundsMax), item.layer, &depth)) {
+            if (!IsVisible(volume, TransformBox(item.world, piece.boundsMin, piece.boundsMax), item.layer, &depth)) {
                 ++stats.culled;
                 continue;
             }
-            uint64_t group = p | flags;
-            if (skinned) group |= kSkinnedBit | (uint64_t(i) << kGroupItemShift);
-            else if (mesh.coarse.indexCount > 0 && depth > coarseRatio * mesh.diagonal * scale) group |= kCoarseBit;
-            const GpuGeometry& geometry = group & kCoarseBit ? mesh.coarse : mesh.detail;
-            const CornerRange corners = byEye ? FacingRange(geometry.facing, eye, kFacingMargin)
-                                              : CornerRange{0, uint32_t(geometry.indexCount)};
+            const bool coarse =
+                !skinned && piece.coarse.indexCount > 0 && depth > coarseRatio * piece.diagonal * scale;
+            const GpuLevel& level = coarse ? piece.coarse : piece.detail;
+            const CornerRange corners =
+                byEye ? FacingRange(level.facing, eye, kFacingMargin) : CornerRange{0, level.indexCount};
             if (corners.first >= corners.end) continue;  // only faces turned away
-            visible_.push_back({group, depth, i, corners});
+            parts_.push_back({batch | (level.flat ? 0 : kSmoothBit), i, p * 2 + (coarse ? 1 : 0), level.vertexCount,
+                              depth, IndexRun{level.firstIndex + corners.first, corners.end - corners.first}});
         }
     }
-    // Opaque groups front to back (the nearest instance first) so the depth test rejects
-    // hidden pixels early; translucent ones back to front so they blend over each other.
-    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) { return a.depth < b.depth; });
-    std::unordered_map<uint64_t, size_t> rank;
-    for (const Visible& v : visible_)
-        if (!(v.group & kTranslucentBit)) rank.emplace(v.group, rank.size());
-    for (auto it = visible_.rbegin(); it != visible_.rend(); ++it)
-        if (it->group & kTranslucentBit) rank.emplace(it->group, rank.size());
-    std::stable_sort(visible_.begin(), visible_.end(), [&](const Visible& a, const Visible& b) {
-        bool ta = a.group & kTranslucentBit, tb = b.group & kTranslucentBit;
-        if (ta != tb) return tb;
-        size_t ra = rank.at(a.group), rb = rank.at(b.group);
-        if (ra != rb) return ra < rb;
-        return ta ? a.depth > b.depth : false;
-    });
-    firstTranslucent_ = visible_.size();
-    for (size_t k = 0; k < visible_.size(); ++k)
-        if (visible_[k].group & kTranslucentBit) { firstTranslucent_ = k; break; }
-
-    instanceData_.resize(visible_.size() * kInstanceFloats);
-    float* out = instanceData_.data();
-    for (const Visible& v : visible_) {
-        const DrawItem& item = frame.items[v.item];
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 4; ++col) *out++ = item.world.at(row, col);
-        *out++ = item.tint.r;
-        *out++ = item.tint.g;
-        *out++ = item.tint.b;
-        *out++ = item.tint.a;
-    }
+    batches_ = GatherBatches(parts_, [](uint64_t key) { return (key & kTranslucentBit) != 0; });
+    firstTranslucent_ = batches_.size();
+    for (size_t k = 0; k < batches_.size(); ++k)
+        if (batches_[k].key & kTranslucentBit) {
+            firstTranslucent_ = k;
+            break;
+        }
+    instanceData_.clear();
+    for (const Batch& b : batches_)
+        for (uint32_t i : b.items) {
+            const DrawItem& item = frame.items[i];
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 4; ++col) instanceData_.push_back(item.world.at(row, col));
+            instanceData_.insert(instanceData_.end(), {item.tint.r, item.tint.g, item.tint.b, item.tint.a});
+        }
     instanceBuffer_ = instances_.Upload(instanceData_.data(), instanceData_.size() * sizeof(float));
+}
+
+// The indices a batch draws: straight from the mesh's buffer when they are one run there,
+// else from the batch's own copy of its runs, remade only when they change.
+GLuint SceneRenderer::IndicesFor(const Batch& batch, const GpuMesh& mesh, size_t& offsetBytes, uint32_t& count) {
+    const size_t indexBytes = mesh.indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    if (batch.runs.size() == 1) {
+        offsetBytes = batch.runs[0].first * indexBytes;
+        count = batch.runs[0].count;
+        return mesh.indexBuffer;
+    }
+    JoinedIndices& joined = joined_[batch.key ^ batch.shown];
+    joined.lastFrame = frameCount_;
+    offsetBytes = 0;
+    if (joined.buffer && joined.runs == batch.runs) {
+        count = joined.count;
+        return joined.buffer;
+    }
+    if (!joined.buffer) {
+        glGenBuffers(1, &joined.buffer);
+        // Bound as indices first: WebGL copies only between buffers of indices.
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, joined.buffer);
+    }
+    joined.runs = batch.runs;
+    joined.count = 0;
+    for (const IndexRun& r : batch.runs) joined.count += r.count;
+    glBindBuffer(GL_COPY_READ_BUFFER, mesh.indexBuffer);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, joined.buffer);
+    glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(joined.count * indexBytes), nullptr, GL_DYNAMIC_DRAW);
+    size_t at = 0;
+    for (const IndexRun& r : batch.runs) {
+        glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, GLintptr(r.first * indexBytes), GLintptr(at),
+                            GLsizeiptr(r.count * indexBytes));
+        at += r.count * indexBytes;
+    }
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    count = joined.count;
+    return joined.buffer;
 }
 
 void SceneRenderer::SetMeshUniforms(const MeshProgram& p, const RenderFrame& frame, const Mat4& viewProj) {
@@ -305,7 +338,7 @@ void SceneRenderer::SetMeshUniforms(const MeshProgram& p, const RenderFrame& fra
 void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, bool translucentPass,
                                RenderStats& stats) {
     size_t begin = translucentPass ? firstTranslucent_ : 0;
-    size_t end = translucentPass ? visible_.size() : firstTranslucent_;
+    size_t end = translucentPass ? batches_.size() : firstTranslucent_;
     if (begin >= end) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -321,48 +354,43 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
     }
     for (int v = kMeshVariants - 1; v >= 0; --v) SetMeshUniforms(meshPrograms_[v], frame, viewProj);
     int current = kFlat;  // the last one set up above
-    size_t k = begin;
-    while (k < end) {
-        size_t groupEnd = k;
-        // One draw for the group: the corners any of its instances faces.
-        CornerRange corners = visible_[k].corners;
-        for (; groupEnd < end && visible_[groupEnd].group == visible_[k].group; ++groupEnd) {
-            corners.first = std::min(corners.first, visible_[groupEnd].corners.first);
-            corners.end = std::max(corners.end, visible_[groupEnd].corners.end);
-        }
-        const uint64_t group = visible_[k].group;
-        const GpuMesh& gpuMesh = pieces_[size_t(group & 0xffffffffu)];
-        const GpuGeometry& mesh = group & kCoarseBit ? gpuMesh.coarse : gpuMesh.detail;
-        const bool skinned = group & kSkinnedBit;
-        const int variant = (skinned ? kSkinnedFlat : kFlat) + (mesh.flat ? 0 : 1);
+    size_t firstInstance = 0;
+    for (size_t k = 0; k < begin; ++k) firstInstance += batches_[k].items.size();
+    for (size_t k = begin; k < end; ++k) {
+        const Batch& batch = batches_[k];
+        const GpuMesh& mesh = meshes_[size_t(batch.key & 0xffffffffu)];
+        const bool skinned = batch.key & kSkinnedBit;
+        const int variant = (skinned ? kSkinnedFlat : kFlat) + (batch.key & kSmoothBit ? 1 : 0);
         if (variant != current) {
             glUseProgram(meshPrograms_[variant].program);
             current = variant;
         }
         if (skinned) {
-            const DrawItem& item = frame.items[visible_[k].item];
+            const DrawItem& item = frame.items[batch.items.front()];
             glUniformMatrix4fv(meshPrograms_[variant].bones, GLsizei(item.boneCount), GL_FALSE,
                                frame.bones[item.firstBone].m);
         }
         // The view matrix mirrors z, so triangles counter-clockwise about their normal
         // come out clockwise on screen; a mirrored item turns them back again.
-        glFrontFace(group & kMirroredBit ? GL_CCW : GL_CW);
+        glFrontFace(batch.key & kMirroredBit ? GL_CCW : GL_CW);
+        size_t offsetBytes = 0;
+        uint32_t drawn = 0;
+        const GLuint indices = IndicesFor(batch, mesh, offsetBytes, drawn);
         glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        size_t base = k * size_t(kInstanceStride);
+        const size_t base = firstInstance * size_t(kInstanceStride);
         for (GLuint c = 0; c < kInstanceAttribs; ++c)
             glVertexAttribPointer(kFirstInstanceAttrib + c, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
                                   Offset(base + c * 4 * sizeof(float)));
-        GLsizei count = GLsizei(groupEnd - k);
-        const size_t indexBytes = mesh.indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
-        const GLsizei drawn = GLsizei(corners.end - corners.first);
-        glDrawElementsInstanced(GL_TRIANGLES, drawn, mesh.indexType, Offset(corners.first * indexBytes), count);
+        const GLsizei count = GLsizei(batch.items.size());
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(drawn), mesh.indexType, Offset(offsetBytes), count);
         ++stats.drawCalls;
         ++stats.meshDrawCalls;
         stats.instances += count;
         stats.triangles += int64_t(drawn / 3) * count;
-        stats.vertices += int64_t(mesh.vertexCount) * count;
-        k = groupEnd;
+        stats.vertices += batch.vertices * count;
+        firstInstance += batch.items.size();
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -433,6 +461,14 @@ void SceneRenderer::DrawSky(const RenderFrame& frame, const Mat4& viewProj, Rend
 void SceneRenderer::Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height,
                          RenderStats& stats) {
     UploadNewMeshes(meshes, frame);
+    // Joined indices of a stretch of track long passed are let go.
+    ++frameCount_;
+    constexpr uint64_t kJoinedFrames = 120;
+    std::erase_if(joined_, [&](auto& entry) {
+        if (frameCount_ - entry.second.lastFrame <= kJoinedFrames) return false;
+        glDeleteBuffers(1, &entry.second.buffer);
+        return true;
+    });
     glViewport(0, 0, width, height);
     const Color& h = frame.environment.skyHorizon;
     glClearColor(h.r, h.g, h.b, 1.0f);

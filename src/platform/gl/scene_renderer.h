@@ -2,9 +2,11 @@
 // Draws the 3D part of a RenderFrame: instanced meshes, blob shadows and the sky.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render_frame.h"
+#include "platform/gl/draw_batches.h"
 #include "platform/gl/facing_runs.h"
 #include "platform/gl/mesh_preparation.h"
 #include "platform/gl/render_stats.h"
@@ -31,30 +33,34 @@ public:
     void Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height, RenderStats& stats);
 
 private:
-    struct GpuGeometry {
-        GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
-        GLsizei indexCount = 0;
-        GLsizei vertexCount = 0;
-        GLenum indexType = GL_UNSIGNED_INT;
+    // One level of one piece: its stretch of the mesh's index buffer.
+    struct GpuLevel {
+        uint32_t firstIndex = 0, indexCount = 0;  // indexCount 0 when it has no valid triangle
+        uint32_t vertexCount = 0;
         bool flat = false;  // each triangle lit by its last corner, the others shared between faces
-        FacingRuns facing;
+        FacingRuns facing;  // corner offsets from firstIndex
     };
     // A mesh, or one piece of a big one: what the frustum and the detail rule judge.
-    struct GpuMesh {
-        GpuGeometry detail;
-        GpuGeometry coarse;  // for far away; indexCount 0 when the mesh has none
+    struct GpuPiece {
+        GpuLevel detail;
+        GpuLevel coarse;  // for far away; indexCount 0 when the mesh has none
         Vec3 boundsMin, boundsMax;
         float diagonal = 0;
     };
-    struct MeshPieces {
-        uint32_t first = 0, count = 0;  // in pieces_
+    // Every piece of a mesh, both levels, in one vertex and one index buffer.
+    struct GpuMesh {
+        GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+        GLenum indexType = GL_UNSIGNED_SHORT;
+        uint32_t firstPiece = 0, pieceCount = 0;  // in pieces_
         bool uploaded = false;
     };
-    struct Visible {
-        uint64_t group;  // piece, level of detail, mirrored, translucent
-        float depth;
-        uint32_t item;
-        CornerRange corners;  // what faces this item's eye
+    // The index runs of a draw that spans several pieces, copied together on the GPU; kept
+    // while the runs stay the same, as they do for most frames of a steady run.
+    struct JoinedIndices {
+        GLuint buffer = 0;
+        std::vector<IndexRun> runs;
+        uint32_t count = 0;
+        uint64_t lastFrame = 0;
     };
     // The mesh programs: flat or lit per corner (glowing meshes), each also for skinned items.
     enum MeshVariant { kFlat, kSmooth, kSkinnedFlat, kSkinnedSmooth, kMeshVariants };
@@ -64,8 +70,8 @@ private:
               fog = -1, bones = -1, eye = -1;
     };
 
-    static GpuGeometry UploadGeometry(const PreparedGeometry& prepared);
-    static GpuMesh UploadPiece(const PreparedPiece& prepared);
+    static GLenum IndexTypeFor(size_t vertices) { return vertices <= 0x10000u ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT; }
+    GLuint IndicesFor(const Batch& batch, const GpuMesh& mesh, size_t& offsetBytes, uint32_t& count);
     void UploadNewMeshes(const MeshLibrary& meshes, const RenderFrame& frame);
     size_t Upload(const MeshLibrary& meshes, MeshId id);
     void SetMeshUniforms(const MeshProgram& p, const RenderFrame& frame, const Mat4& viewProj);
@@ -74,8 +80,8 @@ private:
     void DrawSky(const RenderFrame& frame, const Mat4& viewProj, RenderStats& stats);
     void CollectVisible(const RenderFrame& frame, const Mat4& viewProj, int height, RenderStats& stats);
 
-    std::vector<MeshPieces> meshes_;  // by MeshId
-    std::vector<GpuMesh> pieces_;
+    std::vector<GpuMesh> meshes_;  // by MeshId
+    std::vector<GpuPiece> pieces_;
     size_t nextUpload_ = 0;  // the meshes no frame has drawn yet go up a few a frame, in id order
     bool releaseUploaded_ = false;
     std::shared_ptr<ScenePreparation> prepared_;
@@ -88,10 +94,13 @@ private:
     GLint skyInverseViewProj_ = -1, skyEye_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyScreenGradient_ = -1;
     GLint shadowViewProj_ = -1, shadowFog_ = -1;
 
-    std::vector<Visible> visible_;
+    std::vector<BatchPart> parts_;
+    std::vector<Batch> batches_;
+    std::unordered_map<uint64_t, JoinedIndices> joined_;  // by batch key and what it shows
+    uint64_t frameCount_ = 0;
     std::vector<float> instanceData_;
     std::vector<float> shadowData_;
-    size_t firstTranslucent_ = 0;
+    size_t firstTranslucent_ = 0;  // in batches_
 };
 
 }  // namespace sb

@@ -220,23 +220,32 @@ uniform sampler2D u_frame;
 uniform vec2 u_texel;
 out vec4 o_color;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The pixel and its diagonal neighbours sit on texel centres: fetched whole, unfiltered,
+// as a software rasteriser reads them several times cheaper than filtered taps.
+float LumaAt(ivec2 p, ivec2 last) { return Luma(texelFetch(u_frame, clamp(p, ivec2(0), last), 0).rgb); }
 void main() {
-    vec3 m = texture(u_frame, v_uv).rgb;
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(u_frame, 0) - 1;
+    vec3 m = texelFetch(u_frame, p, 0).rgb;
     float lm = Luma(m);
-    float nw = Luma(textureOffset(u_frame, v_uv, ivec2(-1, 1)).rgb);
-    float ne = Luma(textureOffset(u_frame, v_uv, ivec2(1, 1)).rgb);
-    float sw = Luma(textureOffset(u_frame, v_uv, ivec2(-1, -1)).rgb);
-    float se = Luma(textureOffset(u_frame, v_uv, ivec2(1, -1)).rgb);
+    float nw = LumaAt(p + ivec2(-1, 1), last);
+    float ne = LumaAt(p + ivec2(1, 1), last);
+    float sw = LumaAt(p + ivec2(-1, -1), last);
+    float se = LumaAt(p + ivec2(1, -1), last);
     float lo = min(lm, min(min(nw, ne), min(sw, se)));
     float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    // Most of the screen is flat: a GPU skips the blend's taps for blocks of it.
+    if (hi - lo < max(1.0 / 32.0, hi * 0.125)) {
+        o_color = vec4(m, 1.0);
+        return;
+    }
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * u_texel;
     vec3 near = 0.5 * (texture(u_frame, v_uv - dir * (1.0 / 6.0)).rgb + texture(u_frame, v_uv + dir * (1.0 / 6.0)).rgb);
     vec3 wide = near * 0.5 + 0.25 * (texture(u_frame, v_uv - dir * 0.5).rgb + texture(u_frame, v_uv + dir * 0.5).rgb);
     float lw = Luma(wide);
-    vec3 edge = (lw < lo || lw > hi) ? near : wide;
-    o_color = vec4(hi - lo < max(1.0 / 32.0, hi * 0.125) ? m : edge, 1.0);
+    o_color = vec4((lw < lo || lw > hi) ? near : wide, 1.0);
 }
 )";
 

@@ -146,5 +146,36 @@ TEST_F(PiecesDrawFixture, OnlyThePiecesInViewAreDrawnAndTheyShowTheWholeStreet) 
     EXPECT_GT(right, 50);
 }
 
+TEST_F(PiecesDrawFixture, TheStreetsPiecesInViewAreOneDraw) {
+    MeshId street = meshes.Add(Street(80));
+    frame.items.push_back({street, Mat4::TRS({0, 0, -40}, {}, {1, 1, 1}), {1, 1, 1, 1}, 0});
+    backend->Render(frame, meshes, sprites);
+    const RenderStats& stats = backend->LastFrameStats();
+    EXPECT_GT(stats.culled, 0);
+    EXPECT_EQ(stats.meshDrawCalls, 1);
+    EXPECT_EQ(stats.instances, 1);
+    EXPECT_EQ(stats.drawCalls, 2);  // the street and the sky
+}
+
+// Two copies of the street, one over the other, show the same pieces; a third one wholly
+// ahead of the camera shows more, so it is drawn apart, and only with what it shows.
+TEST_F(PiecesDrawFixture, CopiesShowingTheSamePiecesShareADraw) {
+    MeshId street = meshes.Add(Street(80));
+    for (float y : {0.0f, 0.5f}) frame.items.push_back({street, Mat4::TRS({0, y, -40}, {}, {1, 1, 1}), {1, 1, 1, 1}, 0});
+    backend->Render(frame, meshes, sprites);
+    const RenderStats pair = backend->LastFrameStats();
+    EXPECT_EQ(pair.meshDrawCalls, 1);
+    EXPECT_EQ(pair.instances, 2);
+
+    frame.items.push_back({street, Mat4::TRS({0, 0, 10}, {}, {1, 1, 1}), {1, 1, 1, 1}, 0});
+    backend->Render(frame, meshes, sprites);
+    const RenderStats three = backend->LastFrameStats();
+    EXPECT_EQ(three.meshDrawCalls, 2);
+    EXPECT_EQ(three.instances, 3);
+    const int64_t all = int64_t(Street(80).indices.size() / 3);
+    EXPECT_LT(three.triangles - pair.triangles, all) << "the third copy drew pieces it does not show";
+    EXPECT_GT(three.triangles, pair.triangles);
+}
+
 }  // namespace
 }  // namespace sb::test
