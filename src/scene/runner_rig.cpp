@@ -46,12 +46,18 @@ struct PoseDriver {
     Pose fadeFrom;        // what was shown when the pose changed
     float fade = 1;       // 0 right after a change, 1 once eased in
     bool first = true;
+    AnimParams params;        // the animator's flags as last read
+    uint64_t paramsRead = 0;  // its bool writes when they were read
+    const Animator* paramsFrom = nullptr;
     RigPosing posing;
 
     void Step(Animator& animator, float dt) {
-        AnimParams params;
-        for (int i = 0; i < kAnimParamCount; ++i)
-            params.*AnimParamFields()[size_t(i)].member = animator.GetBool(ParameterNames()[size_t(i)]);
+        if (first || &animator != paramsFrom || animator.boolWrites() != paramsRead) {
+            for (int i = 0; i < kAnimParamCount; ++i)
+                params.*AnimParamFields()[size_t(i)].member = animator.GetBool(ParameterNames()[size_t(i)]);
+            paramsRead = animator.boolWrites();
+            paramsFrom = &animator;
+        }
         const PoseKind wanted = posing.select ? posing.select(params, kind) : SelectPose(params);
         if (first || wanted != kind) {
             fadeFrom = shown;
