@@ -210,7 +210,23 @@ ShapeContact BoxVsBox(const WorldShape& a, const WorldShape& b) {
     return {best, bestNormal};
 }
 
+bool Unturned(const WorldShape& box) {
+    return box.type == ShapeType::Box && box.axes[0] == Vec3::Right() && box.axes[1] == Vec3::Up() &&
+           box.axes[2] == Vec3::Forward();
+}
+
 }  // namespace
+
+// With both boxes' axes the world's, every axis BoxVsBox tries is a world axis; the edge axes
+// repeat the face axes and never beat them by the bias, so its answer is the largest of the
+// three face gaps, worked out the same way.
+float Separation(const WorldShape& a, const WorldShape& b) {
+    if (!Unturned(a) || !Unturned(b)) return Collide(a, b).separation;
+    const Vec3 offset = a.centre - b.centre;
+    float best = -FLT_MAX;
+    for (int i = 0; i < 3; ++i) best = std::max(best, std::fabs(offset[i]) - a.half[i] - b.half[i]);
+    return best;
+}
 
 ShapeContact Collide(const WorldShape& a, const WorldShape& b) {
     bool roundA = a.type != ShapeType::Box;

@@ -15,5 +15,7 @@ struct ShapeContact {
 // Exact for every pair except the gap between two separated boxes, which is measured along the best
 // separating axis (never more than the true distance, so it errs toward "touching").
 ShapeContact Collide(const WorldShape& a, const WorldShape& b);
+// Collide(a, b).separation alone, to the bit; two unturned boxes skip the search of axes.
+float Separation(const WorldShape& a, const WorldShape& b);
 
 }  // namespace sb

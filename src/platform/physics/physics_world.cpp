@@ -295,7 +295,7 @@ void PhysicsWorld::GatherContacts() {
                 bool trigger = self.desc.shape.isTrigger || other.desc.shape.isTrigger;
                 if (!trigger && !dynamic && !(otherBody && !otherBody->body.isKinematic)) continue;
                 float reach = trigger ? 0.0f : kContactSkin;
-                if (Collide(self.world, other.world).separation > reach) continue;
+                if (Separation(self.world, other.world) > reach) continue;
                 tracker_.Add({{c, self.generation},
                               {o, other.generation},
                               trigger,
