@@ -2,6 +2,9 @@
 // Mesh data as the art kit builds it and the renderer uploads it. Flat-shaded: every
 // triangle has its own three vertices with the face normal and the part's colour.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,8 +46,19 @@ constexpr MeshId kNoMesh = 0xffffffffu;
 // so a renderer may upload each id once.
 class MeshLibrary {
 public:
+    MeshLibrary();
+    ~MeshLibrary();
+    MeshLibrary(MeshLibrary&&) noexcept;
+    MeshLibrary& operator=(MeshLibrary&&) noexcept;
+
     MeshId Add(MeshData mesh);
-    const MeshData& Get(MeshId id) const { return meshes_[id]; }
+    // A mesh built the first time it is asked for, from any thread: a run that draws nothing
+    // builds only the few whose bounds it reads. It reads as Add(build()) would have made it.
+    MeshId AddDeferred(std::string name, std::function<MeshData()> build);
+    const MeshData& Get(MeshId id) const {
+        if (id < deferred_.size() && deferred_[id]) Build(id);
+        return meshes_[id];
+    }
     MeshId Find(const std::string& name) const;  // kNoMesh when absent
     size_t Count() const { return meshes_.size(); }
     // Frees a mesh's vertices and indices once the only renderer that draws the library
@@ -52,9 +66,17 @@ public:
     void ReleaseGeometry(MeshId id) const;
 
 private:
+    struct Deferred {
+        std::once_flag once;
+        std::function<MeshData()> build;
+    };
+    void Build(MeshId id) const;
+
     // The geometry is a staging copy for the renderer, so releasing it is no change of
     // the library's meaning.
     mutable std::vector<MeshData> meshes_;
+    std::vector<std::unique_ptr<Deferred>> deferred_;  // null: built when added
+    std::vector<std::string> names_;  // apart, so a lookup by name never meets a build
 };
 
 void ComputeBounds(MeshData& mesh);
