@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,11 +30,18 @@ const std::array<std::string, kAnimParamCount>& ParameterNames() {
     return names;
 }
 
-// Bone lengths and rest offsets of a look, without the meshes.
-RigDesc SkeletonOf(CharacterLook look) {
-    RigDesc rig = BuildCharacter(look);
-    for (Bone& b : rig.bones) b.mesh = {};
-    return rig;
+// Bone lengths and rest offsets of a look, without the meshes. A look's figure never changes,
+// so it is built once a process: a scene reload would otherwise build every figure's meshes
+// again only to drop them.
+const RigDesc& SkeletonOf(CharacterLook look) {
+    static std::map<CharacterLook, RigDesc> skeletons;
+    auto it = skeletons.find(look);
+    if (it == skeletons.end()) {
+        RigDesc rig = BuildCharacter(look);
+        for (Bone& b : rig.bones) b.mesh = {};
+        it = skeletons.emplace(look, std::move(rig)).first;
+    }
+    return it->second;
 }
 
 // What one animated character remembers between frames.
@@ -85,9 +93,10 @@ struct PoseDriver {
 }  // namespace
 
 void RegisterRigMeshes(Engine& engine, CharacterLook look) {
-    RigDesc rig = BuildCharacter(look);
-    MeshData merged = MergeRigMesh(rig);
-    if (engine.meshes().Find(merged.name) == kNoMesh) engine.meshes().Add(std::move(merged));
+    // The figure is built when a renderer first asks for it; its name comes from the bones.
+    std::string name = SkeletonOf(look).name + "_skinned";
+    if (engine.meshes().Find(name) != kNoMesh) return;
+    engine.meshes().AddDeferred(std::move(name), [look] { return MergeRigMesh(BuildCharacter(look)); });
 }
 
 RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,
