@@ -195,7 +195,8 @@ TEST(PhysicsNarrowPhase, PushingOutAlongTheNormalSeparatesExactly) {
 }
 
 // The separation alone is Collide's to the bit, unturned boxes (its shortcut) or not: touching,
-// apart and overlapping, in every pairing of shapes.
+// apart and overlapping, in every pairing of shapes; the face gap never says more than it, and
+// the quick "farther apart than" agrees with it.
 TEST(PhysicsNarrowPhase, SeparationIsCollidesToTheBit) {
     const struct {
         const char* what;
@@ -222,7 +223,11 @@ TEST(PhysicsNarrowPhase, SeparationIsCollidesToTheBit) {
             return Capsule(at, rng.Next(0.2f, 0.6f), rng.Next(1.5f, 4), rng.NextRotation());
         };
         const WorldShape a = make(i % 3), b = make((i / 3) % 3);
-        EXPECT_EQ(Separation(a, b), Collide(a, b).separation) << "case " << i;
+        const float exact = Collide(a, b).separation;
+        EXPECT_EQ(Separation(a, b), exact) << "case " << i;
+        EXPECT_LE(FaceGap(a, b), exact) << "case " << i;
+        for (float gap : {-0.25f, 0.0f, 0.01f, 0.5f})
+            EXPECT_EQ(FartherApart(a, b, gap), exact > gap) << "case " << i << " gap " << gap;
     }
 }
 
