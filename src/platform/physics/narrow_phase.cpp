@@ -243,12 +243,6 @@ float Separation(const WorldShape& a, const WorldShape& b) {
     return best;
 }
 
-bool FartherApart(const WorldShape& a, const WorldShape& b, float gap) {
-    if (Unturned(a) && Unturned(b)) return Separation(a, b) > gap;
-    if (FaceGap(a, b) > gap) return true;
-    return Collide(a, b).separation > gap;
-}
-
 ShapeContact Collide(const WorldShape& a, const WorldShape& b) {
     bool roundA = a.type != ShapeType::Box;
     bool roundB = b.type != ShapeType::Box;

@@ -21,7 +21,5 @@ ShapeContact Collide(const WorldShape& a, const WorldShape& b);
 float FaceGap(const WorldShape& a, const WorldShape& b);
 // Collide(a, b).separation alone, to the bit; two unturned boxes skip the search of axes.
 float Separation(const WorldShape& a, const WorldShape& b);
-// Collide(a, b).separation > gap, by the cheapest test that tells.
-bool FartherApart(const WorldShape& a, const WorldShape& b, float gap);
 
 }  // namespace sb

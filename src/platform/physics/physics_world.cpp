@@ -296,7 +296,8 @@ void PhysicsWorld::GatherContacts() {
                 bool trigger = self.desc.shape.isTrigger || other.desc.shape.isTrigger;
                 if (!trigger && !dynamic && !(otherBody && !otherBody->body.isKinematic)) continue;
                 float reach = trigger ? 0.0f : kContactSkin;
-                if (FartherApart(self.world, other.world, reach)) continue;
+                // Gathered pairs mostly touch: a face gap first would be spent on the many that overlap.
+                if (Separation(self.world, other.world) > reach) continue;
                 tracker_.Add({{c, self.generation},
                               {o, other.generation},
                               trigger,

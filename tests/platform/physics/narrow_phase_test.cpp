@@ -195,8 +195,7 @@ TEST(PhysicsNarrowPhase, PushingOutAlongTheNormalSeparatesExactly) {
 }
 
 // The separation alone is Collide's to the bit, unturned boxes (its shortcut) or not: touching,
-// apart and overlapping, in every pairing of shapes; the face gap never says more than it, and
-// the quick "farther apart than" agrees with it.
+// apart and overlapping, in every pairing of shapes; the face gap never says more than it.
 TEST(PhysicsNarrowPhase, SeparationIsCollidesToTheBit) {
     const struct {
         const char* what;
@@ -226,8 +225,6 @@ TEST(PhysicsNarrowPhase, SeparationIsCollidesToTheBit) {
         const float exact = Collide(a, b).separation;
         EXPECT_EQ(Separation(a, b), exact) << "case " << i;
         EXPECT_LE(FaceGap(a, b), exact) << "case " << i;
-        for (float gap : {-0.25f, 0.0f, 0.01f, 0.5f})
-            EXPECT_EQ(FartherApart(a, b, gap), exact > gap) << "case " << i << " gap " << gap;
     }
 }
 
