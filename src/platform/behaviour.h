@@ -46,9 +46,10 @@ struct Collision {
 };
 
 namespace detail {
-// One address per component class: its identity, compared as a pointer.
+// One address per component class: its identity, compared as a pointer. Writable, so no
+// linker folds two classes' tags into one.
 template <class T>
-inline constexpr char kComponentType = 0;
+inline char componentTypeTag = 0;
 }  // namespace detail
 
 class Behaviour : public Object {
@@ -93,7 +94,7 @@ public:
 
     template <class T>
     void DetectHandlers() {
-        componentType_ = &detail::kComponentType<T>;
+        componentType_ = &detail::componentTypeTag<T>;
         // A handler counts as present when T (or a base below Behaviour) declares it.
         hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
         hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
