@@ -53,24 +53,24 @@ MeshId MeshLibrary::Add(MeshData mesh) {
     return static_cast<MeshId>(meshes_.size() - 1);
 }
 
-MeshId MeshLibrary::AddDeferred(std::string name, std::function<MeshData()> build) {
+MeshId MeshLibrary::AddDeferred(std::string name, MeshMaker build, int argument) {
     MeshData placeholder;
     placeholder.name = name;
     names_.push_back(std::move(name));
     meshes_.push_back(std::move(placeholder));
     deferred_.push_back(std::make_unique<Deferred>());
-    deferred_.back()->build = std::move(build);
+    deferred_.back()->build = build;
+    deferred_.back()->argument = argument;
     return static_cast<MeshId>(meshes_.size() - 1);
 }
 
 void MeshLibrary::Build(MeshId id) const {
     Deferred& d = *deferred_[id];
     std::call_once(d.once, [&] {
-        MeshData mesh = d.build();
+        MeshData mesh = d.build(d.argument);
         mesh.name = names_[id];
         Settle(mesh);
         meshes_[id] = std::move(mesh);
-        d.build = nullptr;
     });
 }
 

@@ -2,7 +2,6 @@
 // Mesh data as the art kit builds it and the renderer uploads it. Flat-shaded: every
 // triangle has its own three vertices with the face normal and the part's colour.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,7 +53,9 @@ public:
     MeshId Add(MeshData mesh);
     // A mesh built the first time it is asked for, from any thread: a run that draws nothing
     // builds only the few whose bounds it reads. It reads as Add(build()) would have made it.
-    MeshId AddDeferred(std::string name, std::function<MeshData()> build);
+    // A plain function and its argument rather than a closure: forty meshes stay light.
+    using MeshMaker = MeshData (*)(int);
+    MeshId AddDeferred(std::string name, MeshMaker build, int argument = 0);
     const MeshData& Get(MeshId id) const {
         if (id < deferred_.size() && deferred_[id]) Build(id);
         return meshes_[id];
@@ -68,7 +69,8 @@ public:
 private:
     struct Deferred {
         std::once_flag once;
-        std::function<MeshData()> build;
+        MeshMaker build = nullptr;
+        int argument = 0;
     };
     void Build(MeshId id) const;
 

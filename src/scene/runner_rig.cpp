@@ -96,7 +96,8 @@ void RegisterRigMeshes(Engine& engine, CharacterLook look) {
     // The figure is built when a renderer first asks for it; its name comes from the bones.
     std::string name = SkeletonOf(look).name + "_skinned";
     if (engine.meshes().Find(name) != kNoMesh) return;
-    engine.meshes().AddDeferred(std::move(name), [look] { return MergeRigMesh(BuildCharacter(look)); });
+    engine.meshes().AddDeferred(
+        std::move(name), [](int figure) { return MergeRigMesh(BuildCharacter(CharacterLook(figure))); }, int(look));
 }
 
 RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,
