@@ -13,6 +13,7 @@
 
 #include "app/soak.h"
 #include "bench_game.h"
+#include "carried_run.h"
 #include "platform/detail/physics_system.h"
 #include "platform/engine.h"
 #include "platform/physics_components.h"
@@ -26,31 +27,8 @@ namespace {
 using namespace sb;
 
 using bench::kFrame;
-constexpr float kRunSpeed = 15;
-constexpr float kAboveTheTrack = 20;  // nothing up there stops the runner
-
-struct Game : bench::Game {
-    void StartRun() {
-        // The run starts from the play button, so the HUD and its per-frame step are live. The
-        // pace steps are held off: they would change the clock, not the work of a frame.
-        UImanager::uimanager->play();
-        Frames(90);
-        UImanager::coinforuplv = std::numeric_limits<int>::max();
-        Playermuving::speedmuving = kRunSpeed;
-    }
-    void EndRun() {
-        Playermuving::isplay = false;
-        UImanager::coinforuplv = 2000;
-    }
-    void CarryRunner() {
-        Transform& t = Playermuving::player->transform();
-        const Vec3 p = t.position();
-        t.SetPosition({0, kAboveTheTrack, p.z + kRunSpeed * kFrame});
-        // Held up there: no fall speed builds up.
-        if (auto* body = t.gameObject().GetComponent<Rigidbody>()) body->SetVelocity({});
-        engine.Frame(kFrame);
-    }
-};
+using bench::kRunSpeed;
+using Game = bench::CarriedRun;
 
 // Wall time of single frames, in microseconds.
 class FrameTimes {

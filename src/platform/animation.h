@@ -8,6 +8,7 @@
 //     ctrl->AddTransition("Idle", "Wave").WhenTrue("greet").Blend(0.2f);
 //     ctrl->AddTransition("Wave", "Idle").AtExitTime(1.0f);
 //     go.AddComponent<Animator>().SetController(ctrl);
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,8 +47,13 @@ public:
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
 
     // Parameters: an unknown name reads false / 0 and is created when first set.
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    void SetBool(const std::string& name, bool value) {
+        bools_[name] = value;
+        ++boolWrites_;
+    }
     bool GetBool(const std::string& name) const;
+    // Counts bool writes: a reader that polls many flags a frame reads them again only when it moved.
+    uint64_t boolWrites() const { return boolWrites_; }
     void SetInteger(const std::string& name, int value) { ints_[name] = value; }
     int GetInteger(const std::string& name) const;
 
@@ -101,6 +107,7 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::map<std::string, bool> bools_;
+    uint64_t boolWrites_ = 0;
     std::map<std::string, int> ints_;
     std::map<std::string, std::function<void()>> operations_;
     IKGoal ik_[2];

@@ -45,6 +45,13 @@ struct Collision {
     Vec3 normal;                       // pointing away from the other collider
 };
 
+namespace detail {
+// One address per component class: its identity, compared as a pointer. Writable, so no
+// linker folds two classes' tags into one.
+template <class T>
+inline char componentTypeTag = 0;
+}  // namespace detail
+
 class Behaviour : public Object {
 public:
     Behaviour() = default;
@@ -87,6 +94,7 @@ public:
 
     template <class T>
     void DetectHandlers() {
+        componentType_ = &detail::componentTypeTag<T>;
         // A handler counts as present when T (or a base below Behaviour) declares it.
         hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
         hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
@@ -105,6 +113,10 @@ public:
     bool hasVisibilityHandlers() const { return hasVisibility_; }
     // False when every contact handler is the empty one: contacts need not be told to it.
     bool hasContactHandlers() const { return hasContacts_; }
+    // The class AddComponent made (null for none): an exact type test without typeid's compare.
+    const void* componentType() const { return componentType_; }
+    // A UI widget: found by the layout walks that ask every component of an object.
+    bool isWidget() const { return widget_; }
 
 protected:
     // For the engine's own components (colliders, renderers, cameras …): joining and
@@ -112,6 +124,7 @@ protected:
     virtual void EngineAttached() {}
     virtual void EngineActiveChanged(bool /*activeAndEnabled*/) {}
     virtual void EngineDetached() {}
+    void MarkWidget() { widget_ = true; }
 
 private:
     friend class GameObject;
@@ -126,6 +139,8 @@ private:
     bool removing_ = false;
     bool hasUpdate_ = false, hasLateUpdate_ = false, hasFixedUpdate_ = false, hasVisibility_ = false;
     bool hasContacts_ = true;  // until DetectHandlers knows better
+    bool widget_ = false;
+    const void* componentType_ = nullptr;
 };
 
 }  // namespace sb

@@ -99,7 +99,8 @@ T* GameObject::GetComponent() const {
             // Nothing derives from a final class, so only its exact type matches; comparing
             // types is far cheaper than a cast that searches the hierarchy.
             Behaviour* b = c.get();
-            if (typeid(*b) == typeid(T) && !b->isBeingRemoved()) return static_cast<T*>(b);
+            const bool same = b->componentType() ? b->componentType() == &detail::componentTypeTag<T> : typeid(*b) == typeid(T);
+            if (same && !b->isBeingRemoved()) return static_cast<T*>(b);
         } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isBeingRemoved()) {
             return t;
         }

@@ -27,20 +27,56 @@ std::vector<uint32_t> ValidTriangleCorners(const MeshData& m) {
     return corners;
 }
 
-MeshId MeshLibrary::Add(MeshData mesh) {
+namespace {
+
+void Settle(MeshData& mesh) {
     // Bounds a builder set on purpose (a skinned figure's posed extent) are kept.
     if (mesh.boundsMin == mesh.boundsMax) ComputeBounds(mesh);
     // The library holds every mesh at once until a renderer takes them: no spare room.
     if (CountsUp(mesh.indices, mesh.vertices.size())) std::vector<uint32_t>().swap(mesh.indices);
     if (mesh.vertices.capacity() > mesh.vertices.size() + mesh.vertices.size() / 8) mesh.vertices.shrink_to_fit();
     if (mesh.indices.capacity() > mesh.indices.size() + mesh.indices.size() / 8) mesh.indices.shrink_to_fit();
+}
+
+}  // namespace
+
+MeshLibrary::MeshLibrary() = default;
+MeshLibrary::~MeshLibrary() = default;
+MeshLibrary::MeshLibrary(MeshLibrary&&) noexcept = default;
+MeshLibrary& MeshLibrary::operator=(MeshLibrary&&) noexcept = default;
+
+MeshId MeshLibrary::Add(MeshData mesh) {
+    Settle(mesh);
+    names_.push_back(mesh.name);
     meshes_.push_back(std::move(mesh));
+    deferred_.emplace_back();
     return static_cast<MeshId>(meshes_.size() - 1);
 }
 
+MeshId MeshLibrary::AddDeferred(std::string name, MeshMaker build, int argument) {
+    MeshData placeholder;
+    placeholder.name = name;
+    names_.push_back(std::move(name));
+    meshes_.push_back(std::move(placeholder));
+    deferred_.push_back(std::make_unique<Deferred>());
+    deferred_.back()->build = build;
+    deferred_.back()->argument = argument;
+    return static_cast<MeshId>(meshes_.size() - 1);
+}
+
+void MeshLibrary::Build(MeshId id) const {
+    Deferred& d = *deferred_[id];
+    std::call_once(d.once, [&] {
+        MeshData mesh = d.build(d.argument);
+        mesh.name = names_[id];
+        Settle(mesh);
+        meshes_[id] = std::move(mesh);
+    });
+}
+
 MeshId MeshLibrary::Find(const std::string& name) const {
-    for (size_t i = 0; i < meshes_.size(); ++i)
-        if (meshes_[i].name == name) return static_cast<MeshId>(i);
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) return static_cast<MeshId>(i);
     return kNoMesh;
 }
 

@@ -2,6 +2,8 @@
 // Mesh data as the art kit builds it and the renderer uploads it. Flat-shaded: every
 // triangle has its own three vertices with the face normal and the part's colour.
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,21 @@ constexpr MeshId kNoMesh = 0xffffffffu;
 // so a renderer may upload each id once.
 class MeshLibrary {
 public:
+    MeshLibrary();
+    ~MeshLibrary();
+    MeshLibrary(MeshLibrary&&) noexcept;
+    MeshLibrary& operator=(MeshLibrary&&) noexcept;
+
     MeshId Add(MeshData mesh);
-    const MeshData& Get(MeshId id) const { return meshes_[id]; }
+    // A mesh built the first time it is asked for, from any thread: a run that draws nothing
+    // builds only the few whose bounds it reads. It reads as Add(build()) would have made it.
+    // A plain function and its argument rather than a closure: forty meshes stay light.
+    using MeshMaker = MeshData (*)(int);
+    MeshId AddDeferred(std::string name, MeshMaker build, int argument = 0);
+    const MeshData& Get(MeshId id) const {
+        if (id < deferred_.size() && deferred_[id]) Build(id);
+        return meshes_[id];
+    }
     MeshId Find(const std::string& name) const;  // kNoMesh when absent
     // Adds `mesh` under `name` unless a mesh of that name is there already (a scene reload
     // builds its objects again, never the meshes): either way, that name's mesh.
@@ -55,9 +70,18 @@ public:
     void ReleaseGeometry(MeshId id) const;
 
 private:
+    struct Deferred {
+        std::once_flag once;
+        MeshMaker build = nullptr;
+        int argument = 0;
+    };
+    void Build(MeshId id) const;
+
     // The geometry is a staging copy for the renderer, so releasing it is no change of
     // the library's meaning.
     mutable std::vector<MeshData> meshes_;
+    std::vector<std::unique_ptr<Deferred>> deferred_;  // null: built when added
+    std::vector<std::string> names_;  // apart, so a lookup by name never meets a build
 };
 
 void ComputeBounds(MeshData& mesh);

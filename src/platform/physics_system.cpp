@@ -130,6 +130,7 @@ void PhysicsSystem::RemoveCollider(Collider& c) {
     touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
                                    [&](const Pair& p) { return p.a == me || p.b == me; }),
                     touching_.end());
+    for (const Pair& p : ending) touchingSet_.erase(p);
     world_.RemoveCollider(c.id_);
     c.id_ = {};
     // The order of the list does not matter (poses are pushed whatever the order), so the last
@@ -189,8 +190,7 @@ void PhysicsSystem::Dispatch(const ContactEvent& e) {
     if (!a || !b) return;  // a removed collider's end was told when it went
     bool trigger = IsTrigger(e.kind);
     Pair p{std::min(e.userA, e.userB), std::max(e.userA, e.userB), trigger};
-    auto it = std::find(touching_.begin(), touching_.end(), p);
-    bool known = it != touching_.end();
+    bool known = touchingSet_.count(p) > 0;
     ContactKind enter = trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter;
     switch (e.kind) {
         case ContactKind::CollisionEnter:
@@ -198,7 +198,10 @@ void PhysicsSystem::Dispatch(const ContactEvent& e) {
         case ContactKind::CollisionStay:
         case ContactKind::TriggerStay: {
             bool isEnter = e.kind == enter || !known;
-            if (!known) touching_.push_back(p);
+            if (!known) {
+                touching_.push_back(p);
+                touchingSet_.insert(p);
+            }
             ContactKind k = isEnter ? enter : e.kind;
             TellSide(*a, *b, k);
             // The first side's handlers may have removed either collider.
@@ -210,7 +213,8 @@ void PhysicsSystem::Dispatch(const ContactEvent& e) {
         case ContactKind::CollisionExit:
         case ContactKind::TriggerExit:
             if (!known) return;
-            touching_.erase(it);
+            touching_.erase(std::find(touching_.begin(), touching_.end(), p));
+            touchingSet_.erase(p);
             TellExit(*a, *b, trigger);
             break;
     }

@@ -169,10 +169,11 @@ void Scene::ReleaseBehaviour(Behaviour& b) {
     }
     if (b.awoken_) Guard("OnDestroy", b, [&] { b.OnDestroy(); });
     b.EngineDetached();
-    EraseValue(updaters_, &b);
-    EraseValue(lateUpdaters_, &b);
-    EraseValue(fixedUpdaters_, &b);
-    EraseValue(visibility_, &b);
+    // Attached put it in the lists its handlers name, and only in those.
+    if (b.hasUpdate_) EraseValue(updaters_, &b);
+    if (b.hasLateUpdate_) EraseValue(lateUpdaters_, &b);
+    if (b.hasFixedUpdate_) EraseValue(fixedUpdaters_, &b);
+    if (b.hasVisibility_) EraseValue(visibility_, &b);
     EraseValue(startQueue_, &b);
     EraseValue(pendingAwake_, &b);
 }

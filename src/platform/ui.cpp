@@ -77,18 +77,28 @@ Canvas* Widget::canvas() const {
 }
 
 UiRect Widget::CanvasRect() const {
-    // Placement widgets from here up to the canvas, applied from the top down.
-    std::vector<const Widget*> chain{this};
+    // Placement widgets from here up to the canvas, applied from the top down. A UI tree is
+    // a few levels deep: the chain stays on the stack.
+    constexpr size_t kDeepest = 32;
+    const Widget* chainOnStack[kDeepest];
+    std::vector<const Widget*> chainBeyond;
+    size_t depth = 0;
+    auto add = [&](const Widget* w) {
+        if (depth < kDeepest) chainOnStack[depth] = w;
+        else chainBeyond.push_back(w);
+        ++depth;
+    };
+    add(this);
     const Canvas* root = gameObject().GetComponent<Canvas>();
     for (Transform* t = transform().parent(); t && !root; t = t->parent()) {
-        if (Widget* w = detail::PlacementWidget(t->gameObject())) chain.push_back(w);
+        if (Widget* w = detail::PlacementWidget(t->gameObject())) add(w);
         root = t->gameObject().GetComponent<Canvas>();
     }
     Vec2 s = root ? root->size()
                   : Vec2{float(engine().screen().width), float(engine().screen().height)} *
                         (1.0f / CanvasScaleFactor(engine().screen(), CanvasScaling::MatchHeight));
     UiRect r{0, 0, s.x, s.y};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) r = (*it)->RectIn(r);
+    for (size_t i = depth; i-- > 0;) r = (i < kDeepest ? chainOnStack[i] : chainBeyond[i - kDeepest])->RectIn(r);
     return r;
 }
 

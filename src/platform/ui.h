@@ -64,6 +64,8 @@ private:
 // Placement shared by every widget kind.
 class Widget : public Behaviour {
 public:
+    Widget() { MarkWidget(); }
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,11 +30,18 @@ const std::array<std::string, kAnimParamCount>& ParameterNames() {
     return names;
 }
 
-// Bone lengths and rest offsets of a look, without the meshes.
-RigDesc SkeletonOf(CharacterLook look) {
-    RigDesc rig = BuildCharacter(look);
-    for (Bone& b : rig.bones) b.mesh = {};
-    return rig;
+// Bone lengths and rest offsets of a look, without the meshes. A look's figure never changes,
+// so it is built once a process: a scene reload would otherwise build every figure's meshes
+// again only to drop them.
+const RigDesc& SkeletonOf(CharacterLook look) {
+    static std::map<CharacterLook, RigDesc> skeletons;
+    auto it = skeletons.find(look);
+    if (it == skeletons.end()) {
+        RigDesc rig = BuildCharacter(look);
+        for (Bone& b : rig.bones) b.mesh = {};
+        it = skeletons.emplace(look, std::move(rig)).first;
+    }
+    return it->second;
 }
 
 // What one animated character remembers between frames.
@@ -46,12 +54,18 @@ struct PoseDriver {
     Pose fadeFrom;        // what was shown when the pose changed
     float fade = 1;       // 0 right after a change, 1 once eased in
     bool first = true;
+    AnimParams params;        // the animator's flags as last read
+    uint64_t paramsRead = 0;  // its bool writes when they were read
+    const Animator* paramsFrom = nullptr;
     RigPosing posing;
 
     void Step(Animator& animator, float dt) {
-        AnimParams params;
-        for (int i = 0; i < kAnimParamCount; ++i)
-            params.*AnimParamFields()[size_t(i)].member = animator.GetBool(ParameterNames()[size_t(i)]);
+        if (first || &animator != paramsFrom || animator.boolWrites() != paramsRead) {
+            for (int i = 0; i < kAnimParamCount; ++i)
+                params.*AnimParamFields()[size_t(i)].member = animator.GetBool(ParameterNames()[size_t(i)]);
+            paramsRead = animator.boolWrites();
+            paramsFrom = &animator;
+        }
         const PoseKind wanted = posing.select ? posing.select(params, kind) : SelectPose(params);
         if (first || wanted != kind) {
             fadeFrom = shown;
@@ -79,9 +93,11 @@ struct PoseDriver {
 }  // namespace
 
 void RegisterRigMeshes(Engine& engine, CharacterLook look) {
-    RigDesc rig = BuildCharacter(look);
-    MeshData merged = MergeRigMesh(rig);
-    if (engine.meshes().Find(merged.name) == kNoMesh) engine.meshes().Add(std::move(merged));
+    // The figure is built when a renderer first asks for it; its name comes from the bones.
+    std::string name = SkeletonOf(look).name + "_skinned";
+    if (engine.meshes().Find(name) != kNoMesh) return;
+    engine.meshes().AddDeferred(
+        std::move(name), [](int figure) { return MergeRigMesh(BuildCharacter(CharacterLook(figure))); }, int(look));
 }
 
 RigObjects BuildRigObjects(Scene& scene, const std::string& name, CharacterLook look, Transform* parent,

@@ -2,6 +2,7 @@
 #include "scene/track_meshes.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "art/meshes.h"
 #include "art/palette.h"
@@ -124,50 +125,64 @@ MeshData MakePickupHaloMesh() {
     return b.Take();
 }
 
-void RegisterTrackMeshes(MeshLibrary& meshes) {
-    auto add = [&](const char* name, MeshData mesh) {
-        mesh.name = name;
-        meshes.Add(std::move(mesh));
-    };
-    auto addGrounded = [&](const char* name, MeshData mesh) {
-        DropUndersides(mesh, kHiddenUndersideHeight);
-        add(name, std::move(mesh));
-    };
-    add(track_mesh::kCoin, MakeCoinMesh());
-    for (int i = 0; i < 3; ++i) {
-        add(track_mesh::kTrainA[i], MakeTrainMesh(TrainCarColor(i * 2)));
-        add(track_mesh::kTrainB[i], MakeTrainMesh(TrainCarColor(i * 2 + 1)));
+namespace {
+
+// Every other track mesh in the order it is added; a ground-level one loses what faces down
+// below the camera's lowest.
+struct TrackMesh {
+    const char* name;
+    MeshData (*make)();
+    bool grounded;
+    MeshData Make() const {
+        MeshData mesh = make();
+        if (grounded) DropUndersides(mesh, kHiddenUndersideHeight);
+        return mesh;
     }
-    add(track_mesh::kLoco, MakeLocoMesh());
-    add(track_mesh::kRamp, MakeRampMesh());
-    add(track_mesh::kBarrierLow, MakeBarrierOnBlocksMesh(0));
-    add(track_mesh::kBarrierMid, MakeBarrierOnBlocksMesh(1));
-    add(track_mesh::kBarrierHigh, MakeBarrierOnBlocksMesh(2));
-    add(track_mesh::kPole, MakePoleMesh());
-    add(track_mesh::kPoleLamp, MakePoleLampMesh());
-    add(track_mesh::kBridge, MakeBridgeWithPierMesh(0));
-    add(track_mesh::kBridgePierLeft, MakeBridgeWithPierMesh(-1));
-    add(track_mesh::kBridgePierRight, MakeBridgeWithPierMesh(1));
-    add(track_mesh::kPickupHalo, MakePickupHaloMesh());
-    add(track_mesh::kPickupJetpack, MakePickupMesh(PickupKind::Jetpack));
-    add(track_mesh::kPickupRocket, MakePickupMesh(PickupKind::LongJetpack));
-    add(track_mesh::kPickupSneakers, MakePickupMesh(PickupKind::SuperSneakers));
-    add(track_mesh::kPickupMagnet, MakePickupMesh(PickupKind::CoinMagnet));
-    add(track_mesh::kPickupDoubleCoins, MakePickupMesh(PickupKind::DoubleCoins));
-    add(track_mesh::kPickupHoverboard, MakePickupMesh(PickupKind::Hoverboard));
-    add(track_mesh::kPickupBox, MakePickupMesh(PickupKind::MysteryBox));
-    add(track_mesh::kPickupKey, MakePickupMesh(PickupKind::Key));
-    addGrounded(track_mesh::kBed80, MakeTrackBedMesh(kChunkLength));
-    addGrounded(track_mesh::kBed40, MakeTrackBedMesh(kShortPieceLength));
-    add(track_mesh::kTunnel, MakeTunnelMesh(kChunkLength));
-    add(track_mesh::kWindmillSails, MakeWindmillSailsMesh());
-    addGrounded(track_mesh::kSceneryMap1, MakeSuburbScenery(kChunkLength, 11));
-    addGrounded(track_mesh::kSceneryMap2, MakeParkScenery(kChunkLength, 23));
-    addGrounded(track_mesh::kSceneryTunnel, MakeTunnelScenery(kChunkLength));
-    addGrounded(track_mesh::kSceneryMap5, MakeTownScenery(kChunkLength, 37));
-    addGrounded(track_mesh::kSceneryMap4, MakeFieldsScenery(kChunkLength, 41));
-    addGrounded(track_mesh::kSceneryShort, MakeShortPieceScenery(kShortPieceLength, 53));
-    add(track_mesh::kTutorial, MakeTutorialScenery());
+};
+const TrackMesh kTrackMeshes[] = {
+    {track_mesh::kLoco, [] { return MakeLocoMesh(); }, false},
+    {track_mesh::kRamp, [] { return MakeRampMesh(); }, false},
+    {track_mesh::kBarrierLow, [] { return MakeBarrierOnBlocksMesh(0); }, false},
+    {track_mesh::kBarrierMid, [] { return MakeBarrierOnBlocksMesh(1); }, false},
+    {track_mesh::kBarrierHigh, [] { return MakeBarrierOnBlocksMesh(2); }, false},
+    {track_mesh::kPole, [] { return MakePoleMesh(); }, false},
+    {track_mesh::kPoleLamp, [] { return MakePoleLampMesh(); }, false},
+    {track_mesh::kBridge, [] { return MakeBridgeWithPierMesh(0); }, false},
+    {track_mesh::kBridgePierLeft, [] { return MakeBridgeWithPierMesh(-1); }, false},
+    {track_mesh::kBridgePierRight, [] { return MakeBridgeWithPierMesh(1); }, false},
+    {track_mesh::kPickupHalo, [] { return MakePickupHaloMesh(); }, false},
+    {track_mesh::kPickupJetpack, [] { return MakePickupMesh(PickupKind::Jetpack); }, false},
+    {track_mesh::kPickupRocket, [] { return MakePickupMesh(PickupKind::LongJetpack); }, false},
+    {track_mesh::kPickupSneakers, [] { return MakePickupMesh(PickupKind::SuperSneakers); }, false},
+    {track_mesh::kPickupMagnet, [] { return MakePickupMesh(PickupKind::CoinMagnet); }, false},
+    {track_mesh::kPickupDoubleCoins, [] { return MakePickupMesh(PickupKind::DoubleCoins); }, false},
+    {track_mesh::kPickupHoverboard, [] { return MakePickupMesh(PickupKind::Hoverboard); }, false},
+    {track_mesh::kPickupBox, [] { return MakePickupMesh(PickupKind::MysteryBox); }, false},
+    {track_mesh::kPickupKey, [] { return MakePickupMesh(PickupKind::Key); }, false},
+    {track_mesh::kBed80, [] { return MakeTrackBedMesh(kChunkLength); }, true},
+    {track_mesh::kBed40, [] { return MakeTrackBedMesh(kShortPieceLength); }, true},
+    {track_mesh::kTunnel, [] { return MakeTunnelMesh(kChunkLength); }, false},
+    {track_mesh::kWindmillSails, [] { return MakeWindmillSailsMesh(); }, false},
+    {track_mesh::kSceneryMap1, [] { return MakeSuburbScenery(kChunkLength, 11); }, true},
+    {track_mesh::kSceneryMap2, [] { return MakeParkScenery(kChunkLength, 23); }, true},
+    {track_mesh::kSceneryTunnel, [] { return MakeTunnelScenery(kChunkLength); }, true},
+    {track_mesh::kSceneryMap5, [] { return MakeTownScenery(kChunkLength, 37); }, true},
+    {track_mesh::kSceneryMap4, [] { return MakeFieldsScenery(kChunkLength, 41); }, true},
+    {track_mesh::kSceneryShort, [] { return MakeShortPieceScenery(kShortPieceLength, 53); }, true},
+    {track_mesh::kTutorial, [] { return MakeTutorialScenery(); }, false},
+};
+
+}  // namespace
+
+void RegisterTrackMeshes(MeshLibrary& meshes) {
+    // Built when first asked for: a headless run draws none of them and reads few bounds.
+    meshes.AddDeferred(track_mesh::kCoin, [](int) { return MakeCoinMesh(); });
+    for (int i = 0; i < 3; ++i) {
+        meshes.AddDeferred(track_mesh::kTrainA[i], [](int colour) { return MakeTrainMesh(TrainCarColor(colour)); }, i * 2);
+        meshes.AddDeferred(track_mesh::kTrainB[i], [](int colour) { return MakeTrainMesh(TrainCarColor(colour)); }, i * 2 + 1);
+    }
+    for (size_t i = 0; i < std::size(kTrackMeshes); ++i)
+        meshes.AddDeferred(kTrackMeshes[i].name, [](int k) { return kTrackMeshes[size_t(k)].Make(); }, int(i));
 }
 
 }  // namespace sb

@@ -54,7 +54,7 @@ private:
     Widget* widget() {
         if (!w_) {
             for (const auto& c : gameObject().components())
-                if (auto* w = dynamic_cast<Widget*>(c.get())) w_ = w;
+                if (c->isWidget()) w_ = static_cast<Widget*>(c.get());
         }
         return w_.get();
     }

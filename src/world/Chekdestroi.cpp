@@ -62,6 +62,8 @@ void Chekdestroi::Update() {
 }
 
 void Chekdestroi::checkalloject() {
+    // A plain coin has nothing to check unless the magnet is on: most frames of most coins.
+    if (role_ == CoinRole::Coin && !Manageritem::hutcoin) return;
     Playermuving& runner = *Playermuving::player;
     const float runnerZ = runner.transform().position().z;
     const float z = transform().position().z;

@@ -30,6 +30,30 @@ public:
     }
 };
 
+class Walker : public Behaviour {};
+class FastWalker final : public Walker {};
+class Sleeper final : public Behaviour {};
+
+// A lookup finds each class by its own type: a final class only as itself, a base class in
+// whatever derives from it, nothing for a class the object lacks or a component on its way out.
+TEST(EngineObjects, GetComponentFindsEachClassAndNothingElse) {
+    Engine e;
+    GameObject& go = e.scene().CreateObject("mixed");
+    Sleeper& sleeper = go.AddComponent<Sleeper>();
+    FastWalker& fast = go.AddComponent<FastWalker>();
+    GameObject& plain = e.scene().CreateObject("plain");
+    Walker& walker = plain.AddComponent<Walker>();
+    EXPECT_EQ(go.GetComponent<Sleeper>(), &sleeper);
+    EXPECT_EQ(go.GetComponent<FastWalker>(), &fast);
+    EXPECT_EQ(go.GetComponent<Walker>(), &fast);
+    EXPECT_EQ(plain.GetComponent<Walker>(), &walker);
+    EXPECT_EQ(plain.GetComponent<FastWalker>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<Sleeper>(), nullptr);
+    e.scene().Destroy(sleeper);
+    EXPECT_EQ(go.GetComponent<Sleeper>(), nullptr) << "a component being removed is not found";
+    EXPECT_EQ(go.GetComponent<FastWalker>(), &fast);
+}
+
 TEST(EngineObjects, RegistryFieldGoesFalseWhenItsComponentIsRemoved) {
     Engine engine;
     GameObject& go = engine.scene().CreateObject("manager");

@@ -1,6 +1,7 @@
 #pragma once
 // Steps the physics world and tells the components of both sides about their contacts.
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/physics/physics_world.h"
@@ -28,6 +29,11 @@ private:
         bool trigger;
         bool operator==(const Pair&) const = default;
     };
+    struct PairHash {
+        size_t operator()(const Pair& p) const {
+            return size_t(p.a * 0x9e3779b97f4a7c15ull ^ p.b * 0xbf58476d1ce4e5b9ull) ^ size_t(p.trigger);
+        }
+    };
     void AddBody(Rigidbody& rb);
     void RemoveBody(Rigidbody& rb);
     void AddCollider(Collider& c);
@@ -43,7 +49,8 @@ private:
     PhysicsWorld world_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    std::vector<Pair> touching_;
+    std::vector<Pair> touching_;  // in the order the contacts began: ends are told in it
+    std::unordered_set<Pair, PairHash> touchingSet_;  // the same pairs, to look one up at once
 };
 
 }  // namespace sb

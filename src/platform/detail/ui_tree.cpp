@@ -17,8 +17,8 @@ void WalkObject(GameObject& go, const UiRect& parent, const Canvas& root,
     bool placed = false;
     const auto& comps = go.components();
     for (size_t i = 0; i < comps.size(); ++i) {
-        auto* w = dynamic_cast<Widget*>(comps[i].get());
-        if (!w || w->isBeingRemoved()) continue;
+        if (!comps[i]->isWidget() || comps[i]->isBeingRemoved()) continue;
+        auto* w = static_cast<Widget*>(comps[i].get());
         UiRect r = w->RectIn(parent);
         if (!placed) {
             forChildren = r;
@@ -51,7 +51,7 @@ std::vector<size_t> HierarchyPath(const GameObject& go) {
 
 Widget* PlacementWidget(const GameObject& go) {
     for (const auto& c : go.components())
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && !w->isBeingRemoved()) return w;
+        if (c->isWidget() && !c->isBeingRemoved()) return static_cast<Widget*>(c.get());
     return nullptr;
 }
 

@@ -181,18 +181,24 @@ ShapeContact RoundVsBox(const WorldShape& round, const WorldShape& box) {
     return SegmentBoxPenetration(q0, q1, round.radius, box);
 }
 
+// The gap between two boxes along one axis; `along` is the centres' offset on it.
+float GapAlong(const WorldShape& a, const WorldShape& b, Vec3 offset, Vec3 axis, float& along) {
+    float ra = 0, rb = 0;
+    for (int i = 0; i < 3; ++i) {
+        ra += a.half[i] * std::fabs(Dot(a.axes[i], axis));
+        rb += b.half[i] * std::fabs(Dot(b.axes[i], axis));
+    }
+    along = Dot(offset, axis);
+    return std::fabs(along) - ra - rb;
+}
+
 ShapeContact BoxVsBox(const WorldShape& a, const WorldShape& b) {
     Vec3 offset = a.centre - b.centre;
     float best = -FLT_MAX;
     Vec3 bestNormal = Vec3::Up();
     auto test = [&](Vec3 axis, float bias) {
-        float ra = 0, rb = 0;
-        for (int i = 0; i < 3; ++i) {
-            ra += a.half[i] * std::fabs(Dot(a.axes[i], axis));
-            rb += b.half[i] * std::fabs(Dot(b.axes[i], axis));
-        }
-        float along = Dot(offset, axis);
-        float sep = std::fabs(along) - ra - rb;
+        float along = 0;
+        float sep = GapAlong(a, b, offset, axis, along);
         if (sep > best + bias) {
             best = sep;
             bestNormal = along >= 0 ? axis : -axis;
@@ -210,7 +216,32 @@ ShapeContact BoxVsBox(const WorldShape& a, const WorldShape& b) {
     return {best, bestNormal};
 }
 
+bool Unturned(const WorldShape& box) {
+    return box.type == ShapeType::Box && box.axes[0] == Vec3::Right() && box.axes[1] == Vec3::Up() &&
+           box.axes[2] == Vec3::Forward();
+}
+
 }  // namespace
+
+float FaceGap(const WorldShape& a, const WorldShape& b) {
+    if (a.type != ShapeType::Box || b.type != ShapeType::Box) return -FLT_MAX;
+    const Vec3 offset = a.centre - b.centre;
+    float best = -FLT_MAX, along = 0;
+    for (const Vec3& axis : a.axes) best = std::max(best, GapAlong(a, b, offset, axis, along));
+    for (const Vec3& axis : b.axes) best = std::max(best, GapAlong(a, b, offset, axis, along));
+    return best;
+}
+
+// With both boxes' axes the world's, every axis BoxVsBox tries is a world axis; the edge axes
+// repeat the face axes and never beat them by the bias, so its answer is the largest of the
+// three face gaps, worked out the same way.
+float Separation(const WorldShape& a, const WorldShape& b) {
+    if (!Unturned(a) || !Unturned(b)) return Collide(a, b).separation;
+    const Vec3 offset = a.centre - b.centre;
+    float best = -FLT_MAX;
+    for (int i = 0; i < 3; ++i) best = std::max(best, std::fabs(offset[i]) - a.half[i] - b.half[i]);
+    return best;
+}
 
 ShapeContact Collide(const WorldShape& a, const WorldShape& b) {
     bool roundA = a.type != ShapeType::Box;

@@ -254,6 +254,7 @@ void PhysicsWorld::Resolve(uint32_t bodyIndex) {
             for (uint32_t o : candidates_) {
                 const ColliderSlot& other = colliders_[o];
                 if (!other.desc.enabled || other.desc.shape.isTrigger || other.desc.body == self) continue;
+                if (FaceGap(colliders_[c].world, other.world) >= -kResolveSlop) continue;
                 ShapeContact contact = Collide(colliders_[c].world, other.world);
                 if (contact.separation >= -kResolveSlop) continue;
                 float depth = -contact.separation;
@@ -295,7 +296,8 @@ void PhysicsWorld::GatherContacts() {
                 bool trigger = self.desc.shape.isTrigger || other.desc.shape.isTrigger;
                 if (!trigger && !dynamic && !(otherBody && !otherBody->body.isKinematic)) continue;
                 float reach = trigger ? 0.0f : kContactSkin;
-                if (Collide(self.world, other.world).separation > reach) continue;
+                // Gathered pairs mostly touch: a face gap first would be spent on the many that overlap.
+                if (Separation(self.world, other.world) > reach) continue;
                 tracker_.Add({{c, self.generation},
                               {o, other.generation},
                               trigger,

@@ -194,6 +194,40 @@ TEST(PhysicsNarrowPhase, PushingOutAlongTheNormalSeparatesExactly) {
     EXPECT_GT(checked, 300);
 }
 
+// The separation alone is Collide's to the bit, unturned boxes (its shortcut) or not: touching,
+// apart and overlapping, in every pairing of shapes; the face gap never says more than it.
+TEST(PhysicsNarrowPhase, SeparationIsCollidesToTheBit) {
+    const struct {
+        const char* what;
+        WorldShape a, b;
+        float gap;
+    } table[] = {
+        {"unturned boxes apart along x", Box({3, 0, 0}, {2, 2, 2}), Box({}, {2, 2, 2}), 1},
+        {"unturned boxes face to face", Box({0, 2, 0}, {2, 2, 2}), Box({}, {2, 2, 2}), 0},
+        {"unturned boxes overlapping in z", Box({0, 0, 1.5f}, {2, 2, 2}), Box({}, {2, 2, 2}), -0.5f},
+        {"a turned box by an unturned one", kDiamond, Box({kDiamondEdge + 1.5f, 0, 0}, {2, 2, 2}), 0.5f},
+    };
+    for (const auto& c : table) {
+        EXPECT_NEAR(Separation(c.a, c.b), c.gap, 1e-5f) << c.what;
+        EXPECT_EQ(Separation(c.a, c.b), Collide(c.a, c.b).separation) << c.what;
+    }
+    Lcg rng{23};
+    for (int i = 0; i < 900; ++i) {
+        auto make = [&rng, i](int type) {
+            Vec3 at = rng.NextVec(-2, 2);
+            // Snapped to a grid of quarters, so many pairs touch exactly.
+            at = {std::round(at.x * 4) / 4, std::round(at.y * 4) / 4, std::round(at.z * 4) / 4};
+            if (type == 0) return Box(at, rng.NextVec(0.5f, 2), i % 2 ? Quat{} : rng.NextRotation());
+            if (type == 1) return Sphere(at, rng.Next(0.2f, 1));
+            return Capsule(at, rng.Next(0.2f, 0.6f), rng.Next(1.5f, 4), rng.NextRotation());
+        };
+        const WorldShape a = make(i % 3), b = make((i / 3) % 3);
+        const float exact = Collide(a, b).separation;
+        EXPECT_EQ(Separation(a, b), exact) << "case " << i;
+        EXPECT_LE(FaceGap(a, b), exact) << "case " << i;
+    }
+}
+
 TEST(PhysicsNarrowPhase, CapsuleScaleUsesXZForRadiusAndYForHeight) {
     ColliderShape s{ShapeType::Capsule, {0, 1, 0}, {}, 0.5f, 2, false};
     WorldShape w = MakeWorldShape(s, {{0, 10, 0}, {}, {2, 3, 0.5f}});
