@@ -26,6 +26,7 @@ struct Options {
     bool jitter = false;        // frame times vary around 1/fps, the same for the same seed
     std::optional<double> soakMinutes;  // headless: play the soak for that much game time
     std::string probeUrl;    // the connectivity probe's address; empty: no probe is sent
+    bool canQuit = true;     // false where the app cannot end itself (a browser page)
 };
 
 struct ParseResult {

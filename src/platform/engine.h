@@ -97,6 +97,10 @@ public:
     void SetApplicationPaused(bool paused);
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Whether the app may end itself: a browser page cannot, and phone stores ask apps not to.
+    // Set by the port before the first scene is built; screens offer no way out without it.
+    void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
+    bool canQuit() const { return canQuit_; }
 
 private:
     void SyncClock();
@@ -125,6 +129,7 @@ private:
     double physicsAccumulator_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool canQuit_ = true;
 };
 
 }  // namespace sb
