@@ -72,6 +72,9 @@ public:
     const PointerFrame& pointer() const { return pointer_; }
     ScreenSize& screen() { return screen_; }
     const ScreenSize& screen() const { return screen_; }
+    // The screen's edges that are not fully seen (none on a desktop window).
+    ScreenInsets& safeArea() { return safeArea_; }
+    const ScreenInsets& safeArea() const { return safeArea_; }
 
     // Assets shared by every scene load.
     MeshLibrary& meshes() { return meshes_; }
@@ -111,6 +114,7 @@ private:
     Random random_;
     PointerFrame pointer_;
     ScreenSize screen_;
+    ScreenInsets safeArea_;
     MeshLibrary meshes_;
     SpriteLibrary sprites_;
     std::vector<AudioClip> clips_;

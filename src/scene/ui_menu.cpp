@@ -112,6 +112,7 @@ void BuildMainMenu(UiBuild& b) {
     UImanager& ui = b.ui;
     Ref<UImanager> flow = &ui;
     GameObject& menu = Layer(s, b.root, "panelmain");
+    menu.GetComponent<Panel>()->withinSafeArea = true;  // counters on top, a row of buttons below
     Transform& m = menu.transform();
 
     ui.showcoin = &Counter(s, m, "showcoin", "coin", -174);

@@ -72,5 +72,38 @@ TEST_F(MenuLayout, BottomRowOffersExitOnlyWhereTheAppCanQuit) {
     }
 }
 
+// A tall phone with a notch at the top and a home bar at the bottom, upright and turned: the
+// menu's counters and buttons and the run's score and pause button sit clear of both.
+TEST_F(MenuLayout, CornersStayClearOfTheNotchAndTheHomeBar) {
+    struct Case {
+        const char* name;
+        ScreenSize size;
+        ScreenInsets safe;
+    };
+    const Case cases[] = {
+        {"upright", {1170, 2532}, {0, 0, 141, 102}},
+        {"turned", {2532, 1170}, {141, 141, 0, 63}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot();
+        store().SetInt("hd", 1);
+        engine().screen() = c.size;
+        engine().safeArea() = c.safe;
+        ToMenu();
+        auto clear = [&](const char* name) {
+            ASSERT_TRUE(Shown(name)) << name;
+            const UiRect r = Find(name)->GetComponent<Widget>()->ScreenRect();
+            EXPECT_GE(r.x, float(c.safe.left)) << name;
+            EXPECT_LE(r.x + r.w, float(c.size.width - c.safe.right)) << name;
+            EXPECT_GE(r.y, float(c.safe.bottom)) << name;
+            EXPECT_LE(r.y + r.h, float(c.size.height - c.safe.top)) << name;
+        };
+        for (const char* name : {"showcoin", "showvan", "btnopenshopinthemain", "btnsetinginthemain"}) clear(name);
+        StartRun();
+        for (const char* name : {"scorepill", "BtnPause"}) clear(name);
+    }
+}
+
 }  // namespace
 }  // namespace sb
