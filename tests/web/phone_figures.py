@@ -3,8 +3,8 @@
 For each phone shape, in a fresh headless Chromium: the transfer size and the time to the
 first frame of a first visit, screenshots of the menu, a run and the run after PLAY AGAIN,
 the frame rate during a run at the view's scale (and, for the first shape, with the CPU
-slowed 4x and 6x through the DevTools protocol, and with the scale left at the full pixel
-ratio), and what a reload with no network does.
+slowed 4x and 6x through the DevTools protocol, and with the view held at 1, 2 and 3 pixels
+a CSS pixel), and what a reload with no network does.
 
 usage: phone_figures.py SITE_DIR OUT_DIR
 """
@@ -134,14 +134,14 @@ def measure(site, out):
                     fig["offlineTransferBytes"] = sum(t for _, t, _, _ in p.b.run(TRANSFER))
                     fig["offlineBest"] = (menu or {}).get("store", {}).get("coinmuving")
                     handler.offline = False
-                    # The whole pixel ratio for the view, to compare.
-                    p.b.open(url + "?renderscale=3")
-                    p.wait(lambda d: "btnplay" in d["buttons"], 120)
-                    p.tap("btnplay")
-                    p.run_live()
-                    time.sleep(2)
-                    fig["uncappedRunFps"] = round(p.fps(5), 1)
-                    fig["uncappedRunScale"] = p.b.run("return Module.sbRenderScale")
+                    # The view held at a fixed scale, the whole pixel ratio among them, to compare.
+                    for fixed in (1, 2, 3):
+                        p.b.open(url + f"?renderscale={fixed}&minscale={fixed}")
+                        p.wait(lambda d: "btnplay" in d["buttons"], 120)
+                        p.tap("btnplay")
+                        p.run_live()
+                        time.sleep(2)
+                        fig[f"fixedScale{fixed}RunFps"] = round(p.fps(5), 1)
             finally:
                 p.b.close()
             print(name, json.dumps({k: v for k, v in fig.items() if k != "files"}), flush=True)

@@ -172,9 +172,10 @@ std::unique_ptr<WebBackend> WebBackend::Create(const char* canvas, std::string s
     attrs.antialias = EM_FALSE;
     attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     impl->context = emscripten_webgl_create_context(canvas, &attrs);
-    // The page may ask for another cap (?renderscale=N), to compare.
+    // The page may ask for another cap (?renderscale=N) or floor (?minscale=N), to compare.
     RenderScaleDesc scale;
     scale.cap = float(EM_ASM_DOUBLE({ return Module.sbRenderScaleCap || 0; }));
+    scale.floor = std::max(scale.floor, float(EM_ASM_DOUBLE({ return Module.sbRenderScaleFloor || 0; })));
     impl->viewScale = RenderScale(scale);
     if (impl->context <= 0) {
         error = "this browser gives no WebGL 2 context";
