@@ -4,6 +4,7 @@ and the service worker never from a stale cache.
 
 usage: web_serve.py FOLDER [--bind ADDR] [--port N]
 """
+import email.utils
 import functools
 import http.server
 import os
@@ -17,6 +18,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     quiet = False
     offline = False  # a test's switch: every request fails as with no network
+    sent = 0         # bytes of file bodies sent, for measurements
 
     def send_head(self):
         path = self.translate_path(self.path)
@@ -27,14 +29,32 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if not (wants_gzip and os.path.isfile(gz) and os.path.isfile(path)):
             return super().send_head()
         f = open(gz, "rb")
-        size = os.fstat(f.fileno()).st_size
+        st = os.fstat(f.fileno())
+        # A browser checking a copy it has gets a bodyless answer when the file is unchanged.
+        since = self.headers.get("If-Modified-Since")
+        if since:
+            try:
+                if int(st.st_mtime) <= email.utils.parsedate_to_datetime(since).timestamp():
+                    f.close()
+                    self.send_response(304)
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError, IndexError, OverflowError):
+                pass
+        size = st.st_size
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(size))
         self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Last-Modified", self.date_time_string(int(st.st_mtime)))
         self.end_headers()
         return f
+
+    def copyfile(self, source, outputfile):
+        data = source.read()
+        type(self).sent += len(data)
+        outputfile.write(data)
 
     def end_headers(self):
         if self.path.split("?")[0].endswith("sw.js"):

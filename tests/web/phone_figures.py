@@ -87,6 +87,7 @@ def measure(site, out):
     try:
         for i, (name, w, h, ratio) in enumerate(SHAPES):
             fig = figures[name] = {}
+            handler.sent = 0
             p = Phone(url, w, h, ratio)
             try:
                 p.b.open(url)
@@ -94,7 +95,9 @@ def measure(site, out):
                 if not p.wait(lambda d: "btnplay" in d["buttons"], 120):
                     fig["error"] = "no menu"
                     continue
-                time.sleep(1.0)
+                # The page's own files, then what the offline keeper adds once it has them.
+                time.sleep(6.0)
+                fig["servedBytes"] = handler.sent
                 files = p.b.run(TRANSFER)
                 fig["transferBytes"] = sum(t for _, t, _, _ in files)
                 fig["files"] = files
