@@ -37,7 +37,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 function(sb_add_web_game)
   set(web ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
   add_executable(switchback
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/web_main.cpp ${web}/web_backend.cpp ${web}/web_storage.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/web_main.cpp ${web}/web_backend.cpp ${web}/web_storage.cpp ${web}/scaled_view.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/platform/audio/openal_audio.cpp)
   file(GLOB gl_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/gl/*.cpp)
   target_sources(switchback PRIVATE ${gl_src})
@@ -52,4 +52,32 @@ function(sb_add_web_game)
     "--preload-file=${SB_FONT_DIR}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
   # The page beside the game; CMake copies it again whenever it changes.
   configure_file(${web}/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)
+  configure_file(${web}/manifest.webmanifest ${CMAKE_CURRENT_BINARY_DIR}/manifest.webmanifest COPYONLY)
+
+  # The icons are drawn by the art kit at build time: the same code built for node, run here.
+  add_executable(app_icons ${PROJECT_SOURCE_DIR}/tools/app_icons.cpp)
+  target_include_directories(app_icons SYSTEM PRIVATE ${SB_STB_DIR})
+  target_link_libraries(app_icons PRIVATE switchback_art)
+  # Compiled at once from the file: this emscripten would fetch() it, which node takes for a URL.
+  target_link_options(app_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+  set(icons icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png apple-touch-icon.png)
+  list(TRANSFORM icons PREPEND ${CMAKE_CURRENT_BINARY_DIR}/ OUTPUT_VARIABLE icon_files)
+  # Node alone: the emulator line emcmake gives may carry flags this node does not take.
+  set(node node)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 node)
+  endif()
+  add_custom_command(OUTPUT ${icon_files}
+    COMMAND ${node} $<TARGET_FILE:app_icons> ${CMAKE_CURRENT_BINARY_DIR}
+    DEPENDS app_icons
+    COMMENT "Drawing the app's icons")
+
+  # The service worker names the build's version after its files, and each file gets its gzip copy.
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/version.txt
+    COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_CURRENT_BINARY_DIR} -DSW_TEMPLATE=${web}/sw.js.in
+            -P ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
+    DEPENDS switchback ${icon_files} ${web}/sw.js.in ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
+            ${CMAKE_CURRENT_BINARY_DIR}/index.html ${CMAKE_CURRENT_BINARY_DIR}/manifest.webmanifest
+    COMMENT "Versioning and compressing the web page's files")
+  add_custom_target(web_site ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/version.txt)
 endfunction()

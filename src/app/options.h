@@ -30,6 +30,7 @@ struct Options {
     std::string audioSolo;   // with audioOut: only these clips (comma-separated) are heard
     bool realtime = false;   // scripts run at the wall clock instead of as fast as they can
     std::string probeUrl;    // the connectivity probe's address; empty: no probe is sent
+    bool canQuit = true;     // false where the app cannot end itself (a browser page)
 };
 
 struct ParseResult {

@@ -179,6 +179,7 @@ void Automation::StepFrame(const PointerFrame& pointer) {
     PortInput in;
     in.pointer = pointer;
     in.screen = engine_.screen();
+    in.safeArea = engine_.safeArea();
     in.signals.pauseChanged = pauseChanged_;
     in.signals.paused = away_;
     pauseChanged_ = false;

@@ -30,6 +30,7 @@ std::unique_ptr<GameSession> StartSession(const Options& o, const char* prefPath
     e.SetStore(s->store.get());
     e.SetServices(s->services.get());
     e.SetAudio(audio);
+    e.SetCanQuit(o.canQuit);
     e.screen() = screen.width > 0 ? screen : ScreenSize{o.width, o.height};
     s->seed = o.seed ? *o.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     e.random().Seed(s->seed);

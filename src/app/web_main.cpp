@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "app/dump.h"
 #include "app/options.h"
@@ -27,6 +28,7 @@ struct WebGame {
     std::unique_ptr<sb::GameSession> session;
     sb::RenderFrame frame;
     unsigned frames = 0;
+    bool running = false;  // a run is live, as the page last heard
     std::string dump;
 };
 
@@ -46,12 +48,28 @@ EM_JS(void, sb_vibrate, (int ms), {
     if (navigator.vibrate) navigator.vibrate(ms);
 });
 
+// The page keeps the screen awake while a run is live.
+EM_JS(void, sb_run_live, (int live), {
+    if (Module.onRunLive) Module.onRunLive(!!live);
+});
+
+bool RunIsLive() {
+    const sb::SharedField* f = game->session->fields->Find("Playermuving.isplay");
+    if (!f) return false;
+    const sb::FieldValue v = f->get();
+    return std::holds_alternative<bool>(v) && std::get<bool>(v);
+}
+
 void Frame(void*) {
     if (!sb::RunPortFrame(*game->session->engine, *game->backend, game->frame)) {
         emscripten_cancel_main_loop();
         return;
     }
     if (++game->frames == 1) sb_first_frame();
+    if (const bool live = RunIsLive(); live != game->running) {
+        game->running = live;
+        sb_run_live(live);
+    }
 }
 
 }  // namespace
@@ -76,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE void sb_storage_ready(int persistent) {
     game->backend = std::move(backend);
     sb::Options options;
     options.store = folder + "progress.db";
+    options.canQuit = false;  // a page cannot close itself, and a stopped loop would freeze it
     game->session = sb::StartSession(options, nullptr, game->backend->audio(), game->backend->DrawableSize());
     if (persistent) game->session->store->SetSavedListener(sb::FlushSaveFolder);
     game->backend->SetHiddenListener([] { Frame(nullptr); });
@@ -105,6 +124,11 @@ EMSCRIPTEN_KEEPALIVE const char* sb_button_rect(const char* name) {
                   engine.screen().width, engine.screen().height);
     out = text;
     return out.c_str();
+}
+
+// The page's first touch, click or key: a browser lets sound start only from one.
+EMSCRIPTEN_KEEPALIVE void sb_sound_allowed() {
+    if (game) game->backend->AllowSound();
 }
 
 EMSCRIPTEN_KEEPALIVE unsigned sb_frames() { return game ? game->frames : 0; }

@@ -90,6 +90,9 @@ public:
     const PointerFrame& pointer() const { return pointer_; }
     ScreenSize& screen() { return screen_; }
     const ScreenSize& screen() const { return screen_; }
+    // The screen's edges that are not fully seen (none on a desktop window).
+    ScreenInsets& safeArea() { return safeArea_; }
+    const ScreenInsets& safeArea() const { return safeArea_; }
 
     // Assets shared by every scene load.
     MeshLibrary& meshes() { return meshes_; }
@@ -115,6 +118,10 @@ public:
     void SetApplicationPaused(bool paused);
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Whether the app may end itself: a browser page cannot, and phone stores ask apps not to.
+    // Set by the port before the first scene is built; screens offer no way out without it.
+    void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
+    bool canQuit() const { return canQuit_; }
 
 private:
     void SyncClock();
@@ -125,6 +132,7 @@ private:
     Random random_;
     PointerFrame pointer_;
     ScreenSize screen_;
+    ScreenInsets safeArea_;
     MeshLibrary meshes_;
     SpriteLibrary sprites_;
     std::vector<AudioClip> clips_;
@@ -143,6 +151,7 @@ private:
     double physicsAccumulator_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool canQuit_ = true;
 };
 
 }  // namespace sb

@@ -28,6 +28,12 @@ struct ScreenSize {
     int height = 960;
 };
 
+// How far in from each edge of the screen a notch, a rounded corner or a system bar covers
+// it, in screen pixels.
+struct ScreenInsets {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
 // Window-level happenings a backend reports besides the pointer.
 struct AppSignals {
     bool quit = false;

@@ -9,6 +9,7 @@ bool ApplyPortInput(Engine& engine, const PortInput& in) {
     if (in.signals.quit) return false;
     if (in.signals.pauseChanged) engine.SetApplicationPaused(in.signals.paused);
     engine.screen() = in.screen;
+    engine.safeArea() = in.safeArea;
     engine.pointer() = in.pointer;
     return true;
 }
@@ -19,6 +20,7 @@ bool RunPortFrame(Engine& engine, Port& port, RenderFrame& frame) {
     PortInput in;
     in.pointer.position = engine.pointer().position;
     in.screen = engine.screen();
+    in.safeArea = engine.safeArea();
     port.Poll(in);
     if (!ApplyPortInput(engine, in)) return false;
     engine.Frame(in.seconds);

@@ -24,6 +24,7 @@ class Engine;
 struct PortInput {
     PointerFrame pointer;  // arrives with last frame's position, so a still pointer keeps it
     ScreenSize screen;     // the drawable: viewport, UI and pointer space
+    ScreenInsets safeArea; // the drawable's edges a notch or rounded corner covers
     AppSignals signals;    // quit, pause / focus lost or back, resize
     float seconds = 0;     // the frame clock: the real time this frame stands for
 };

@@ -61,7 +61,17 @@ void Widget::Stretch() {
     anchoredPosition = {0, 0};
 }
 
-UiRect Widget::RectIn(const UiRect& parent) const {
+UiRect Widget::RectIn(const UiRect& whole) const {
+    UiRect parent = whole;
+    if (withinSafeArea) {
+        const Canvas* c = canvas();
+        const float k = c ? c->scaleFactor() : CanvasScaleFactor(engine().screen(), CanvasScaling::MatchHeight);
+        const ScreenInsets& in = engine().safeArea();
+        parent.x += float(in.left) / k;
+        parent.y += float(in.bottom) / k;
+        parent.w -= float(in.left + in.right) / k;
+        parent.h -= float(in.top + in.bottom) / k;
+    }
     float ax0 = parent.x + parent.w * anchorMin.x, ax1 = parent.x + parent.w * anchorMax.x;
     float ay0 = parent.y + parent.h * anchorMin.y, ay1 = parent.y + parent.h * anchorMax.y;
     float w = (ax1 - ax0) + size.x, h = (ay1 - ay0) + size.y;

@@ -71,6 +71,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 size{100, 100};
+    // Placed in the part of its parent the screen's safe area leaves (no notch or rounded
+    // corner over it), for layers whose corners hold buttons and counters.
+    bool withinSafeArea = false;
 
     // Anchors at the parent's corners and no size of its own: fills the parent.
     void Stretch();

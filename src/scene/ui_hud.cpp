@@ -48,6 +48,7 @@ void BuildHud(UiBuild& b) {
     Scene& s = b.scene;
     UImanager& ui = b.ui;
     GameObject& hud = Layer(s, b.root, "panelcoin");
+    hud.GetComponent<Panel>()->withinSafeArea = true;  // its corners hold the score and pause
     Transform& h = hud.transform();
 
     GameObject& score = Card(s, h, "scorepill", {{1, 1}, {-18, -18}, {236, 70}, {1, 1}}, kInkSoft, 22);

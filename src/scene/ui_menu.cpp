@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/animation.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -111,6 +112,7 @@ void BuildMainMenu(UiBuild& b) {
     UImanager& ui = b.ui;
     Ref<UImanager> flow = &ui;
     GameObject& menu = Layer(s, b.root, "panelmain");
+    menu.GetComponent<Panel>()->withinSafeArea = true;  // counters on top, a row of buttons below
     Transform& m = menu.transform();
 
     ui.showcoin = &Counter(s, m, "showcoin", "coin", -174);
@@ -138,15 +140,19 @@ void BuildMainMenu(UiBuild& b) {
         .bold = true;
     ui.btnplay = &play;
 
-    RowButton(s, m, "btnopenshopinthemain", "shop", "SHOP", -189, kBlue, [flow] { flow->onpenshop(); });
-    Button& boards = RowButton(s, m, "btnbuyvan", "hoverboard", "BOARDS", -63, kOrange, [flow] { flow->openbuyvan(); });
+    // Without EXIT the row closes up around the middle.
+    const bool canQuit = s.engine().canQuit();
+    const float step = 126, left = canQuit ? -1.5f * step : -step;
+    RowButton(s, m, "btnopenshopinthemain", "shop", "SHOP", left, kBlue, [flow] { flow->onpenshop(); });
+    Button& boards = RowButton(s, m, "btnbuyvan", "hoverboard", "BOARDS", left + step, kOrange,
+                               [flow] { flow->openbuyvan(); });
     GameObject& badge = Card(s, boards.gameObject().transform(), "showvan1badge", {{1, 1}, {-8, -8}, {44, 34}},
                              kRed, 17);
     ui.showvan1 = &Label(s, badge.transform(), "showvan1", "0", {{0.5f, 0.5f}, {0, 0}, {44, 34}}, 22);
     ui.showvan1->bold = true;
-    RowButton(s, m, "btnsetinginthemain", "sound_on", "SOUND", 63, kBlue,
-                                 [flow] { flow->cliconthesetting(); });
-    RowButton(s, m, "btnexit", "arrow", "EXIT", 189, kGrey, [flow] { flow->ExitGame(); });
+    RowButton(s, m, "btnsetinginthemain", "sound_on", "SOUND", left + 2 * step, kBlue,
+              [flow] { flow->cliconthesetting(); });
+    if (canQuit) RowButton(s, m, "btnexit", "arrow", "EXIT", left + 3 * step, kGrey, [flow] { flow->ExitGame(); });
     ui.panelmain = &menu;
 }
 

@@ -62,7 +62,7 @@ run_case() {
     make_bin
     [ "${6:-}" = no-apt ] && rm -f "$WORK/bin/apt-get"
     # No terminal on standard input: sudo could not ask for a password.
-    PATH=$WORK/bin "$WORK/bin/bash" "$DEV" install >"$WORK/out" 2>"$WORK/err" </dev/null
+    PATH=$WORK/bin "$WORK/bin/bash" "$DEV" install ${INSTALL_SET:-} >"$WORK/out" 2>"$WORK/err" </dev/null
     RC=$?
     OUT=$(cat "$WORK/out")
     ERR=$(cat "$WORK/err")
@@ -113,7 +113,8 @@ CASE="not root, no sudo"
 run_case 1000 none "$ALL_BUT_TWO" "$ALL"
 check "fails" test $RC -eq 1
 check "says what is missing" has "$ERR" "missing: libsdl2-dev xvfb"
-check "gives the command" has "$ERR" "apt-get install -y libsdl2-dev xvfb"
+check "gives the command, lists updated first" has "$ERR" "apt-get update && apt-get install -y libsdl2-dev xvfb"
+check "or the way through sudo" has "$ERR" "sudo ./dev install"
 check "says it once" test "$(count "$ERR" "libsdl2-dev")" -eq 2
 check "never claims to install" lacks "$OUT$ERR" "dev: installing"
 check "asks apt nothing" test -z "$CALLS"
@@ -139,6 +140,18 @@ check "apt's reason shows" has "$ERR" "E: Unable to fetch some archives"
 check "says what failed and how to retry" has "$ERR" "could not install libsdl2-dev xvfb"
 check "one retry command" test "$(count "$ERR" "apt-get install -y libsdl2-dev xvfb")" -eq 1
 check "does not say it installed" lacks "$OUT" "dev: installed"
+
+# The browser build and its test, on a machine with none of it, for a user who cannot make
+# the user namespace Chromium's own sandbox needs (no unshare here at all).
+CASE="not root, no sudo, the browser build and its test"
+INSTALL_SET=web run_case 1000 none "" ""
+check "fails" test $RC -eq 1
+check "names them all in one message" test "$(count "$ERR" "missing")" -eq 1
+check "the build's packages" has "$ERR" "emscripten node-acorn"
+check "the test's browser" has "$ERR" "chromium chromium-driver"
+check "the browser's sandbox" has "$ERR" "chromium-sandbox"
+check "and the way through sudo" has "$ERR" "sudo ./dev install web"
+check "asks apt nothing" test -z "$CALLS"
 
 CASE="no apt-get at all"
 run_case 0 none "$ALL_BUT_TWO" "$ALL" "" no-apt

@@ -74,6 +74,36 @@ TEST_F(UiFixture, UiCanvasScalesToMatchTheScreenHeight) {
     }
 }
 
+// A phone's notch and rounded corners: a layer kept in the safe area moves its corner
+// widgets in by the insets (screen pixels, so half as many canvas pixels at scale 2); a
+// layer that is not kept there still fills the screen.
+TEST_F(UiFixture, SafeAreaLayerKeepsItsCornersClearOfTheInsets) {
+    SetScreen(1080, 1920);  // canvas 540x960 at two screen pixels each
+    engine.safeArea() = {30, 10, 120, 68};
+    struct Case {
+        const char* what;
+        bool within;
+        UiRect corner;  // the 80x40 widget at the layer's top right, on the screen
+        UiRect layer;
+    };
+    const Case cases[] = {
+        {"kept in the safe area", true, {1080 - 10 - 160, 1920 - 120 - 80, 160, 80}, {30, 68, 1040, 1732}},
+        {"the whole screen", false, {1080 - 160, 1920 - 80, 160, 80}, {0, 0, 1080, 1920}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& layerObject = engine.scene().CreateObject("layer", &canvasObject.transform());
+        Panel& layer = layerObject.AddComponent<Panel>();
+        layer.Stretch();
+        layer.withinSafeArea = c.within;
+        Panel& corner = Add<Panel>("corner", {0, 0, 80, 40}, &layerObject);
+        corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+        ExpectRect(layer.ScreenRect(), c.layer, "layer");
+        ExpectRect(corner.ScreenRect(), c.corner, "corner");
+        layerObject.SetActive(false);
+    }
+}
+
 TEST_F(UiFixture, UiScreenRectFollowsAnchorsPivotAndSize) {
     struct Case {
         const char* what;

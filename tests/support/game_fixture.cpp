@@ -37,6 +37,7 @@ void GameFixture::StartGame(uint64_t seed) {
     engine_->SetStore(store_.get());
     engine_->SetServices(services_.get());
     engine_->random().Seed(seed);
+    engine_->SetCanQuit(canQuit_);
     RegisterGameContent(*engine_, *fields_);
     engine_->LoadScene(kGameSceneName);
     automation_ = std::make_unique<Automation>(*engine_, *fields_);

@@ -23,6 +23,8 @@ protected:
 
     // Starts (or restarts, keeping the store file) the game with the given seed.
     void StartGame(uint64_t seed = 1234);
+    // Whether the next start may offer a way out of the app (a browser page may not).
+    void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
     // Closes the game as a process ending would, so the next start can take the store file.
     void StopGame();
     void RunSeconds(float seconds);
@@ -52,6 +54,7 @@ protected:
 
 private:
     std::filesystem::path dir_, storePath_;
+    bool canQuit_ = true;
     std::unique_ptr<Store> store_;
     std::unique_ptr<RecordingServices> services_;
     std::unique_ptr<SharedFieldTable> fields_;

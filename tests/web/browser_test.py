@@ -1,23 +1,28 @@
 """The browser test: the web build in headless Chromium, driven like a phone.
 
-Serves the built page on 127.0.0.1, then: the menu appears; a touch tap on the play button
-starts a run; touch swipes change lanes; a screenshot shows sky, track and runner; a reload
-keeps the coins and the best score. Prints the page's figures (transfer size, time to the
-first frame, peak JS heap) and ends with "browser: N passed, N failed".
+Serves the built page on 127.0.0.1 as a web host would (gzip where asked), then: the menu
+appears with no EXIT; a touch tap on the play button starts a run; touch swipes change
+lanes; a screenshot shows sky, track and runner; PLAY AGAIN draws the world again; a reload
+keeps the coins and the best score; with the server gone, a reload still starts the game;
+a new build served is taken up; the manifest's icons load; at a pixel ratio of 3 the view
+is drawn at no more than 2. Prints the page's figures (transfer size, time to the first
+frame, peak JS heap) and ends with "browser: N passed, N failed".
 
 usage: browser_test.py SITE_DIR [--shot FILE.png]
 """
-import functools
 import gzip
-import http.server
+import io
 import json
 import os
 import sys
 import threading
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import png_pixels  # noqa: E402
+import web_serve  # noqa: E402
 import webdriver  # noqa: E402
 
 PHONE = (390, 844, 2.0)  # CSS pixels and device pixel ratio of a common phone
@@ -31,19 +36,14 @@ Object.defineProperty(document, 'visibilityState', {configurable: true,
 document.dispatchEvent(new Event('visibilitychange'));"""
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
-
-
 class Test:
     def __init__(self, site):
         self.site = site
         self.passed, self.failed = [], []
         self.heap_peak = 0
         self.wasm_peak = 0
+        self.ratio = PHONE[2]
+        self.transfer = None
 
     def check(self, name, ok, detail=""):
         (self.passed if ok else self.failed).append(name)
@@ -72,8 +72,7 @@ class Test:
 
     def to_css(self, x, y, screen):
         """Drawable pixels from the bottom-left to the viewport's CSS pixels."""
-        ratio = PHONE[2]
-        return x / ratio, (screen[1] - y) / ratio
+        return x / self.ratio, (screen[1] - y) / self.ratio
 
     def tap_button(self, name):
         r = self.b.run("return window.sbButtonRect(arguments[0])", name)
@@ -91,20 +90,135 @@ class Test:
 
     def run(self, shot_path):
         port = webdriver.free_port()
-        handler = functools.partial(QuietHandler, directory=self.site)
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        server, self.handler = web_serve.make_server(self.site, "127.0.0.1", port, quiet=True)
+        self.missing = []
+        handler, missing = self.handler, self.missing
+        plain_send_error = handler.send_error
+
+        def send_error(h, code, *args, **kwargs):
+            missing.append(f"{code} {h.path}")
+            plain_send_error(h, code, *args, **kwargs)
+        handler.send_error = send_error
+        handler.sw_version = None
+        plain_send_head = handler.send_head
+
+        # A new build, as far as the browser can tell: the same files under another version.
+        def send_head(h):
+            if not (h.sw_version and h.path.split("?")[0].endswith("/sw.js")):
+                return plain_send_head(h)
+            with open(os.path.join(self.site, "sw.js"), encoding="utf-8") as f:
+                text = f.read()
+            start = text.index('const VERSION = "') + len('const VERSION = "')
+            body = (text[:start] + h.sw_version + text[text.index('"', start):]).encode()
+            h.send_response(200)
+            h.send_header("Content-Type", "text/javascript")
+            h.send_header("Content-Length", str(len(body)))
+            h.end_headers()
+            return io.BytesIO(body)
+        handler.send_head = send_head
         threading.Thread(target=server.serve_forever, daemon=True).start()
         url = f"http://127.0.0.1:{port}/index.html"
         self.b = webdriver.Browser(*PHONE)
+        logs = []
         try:
             self.steps(url, shot_path)
+            self.offline_and_update(url)
+            logs += self.b.console()
+            self.icons(url)
+            self.sharp_phone()
+            logs += self.b.console()
             self.storage_refused(url)
         finally:
-            logs = self.b.console()
+            logs += self.b.console()
             self.b.close()
             server.shutdown()
-        errors = [l["message"] for l in logs if l.get("level") == "SEVERE" and "favicon" not in l["message"]]
+        # The page goes offline on purpose above; those failed fetches are the test's.
+        errors = [l["message"] for l in logs if l.get("level") == "SEVERE" and "ERR_EMPTY_RESPONSE" not in l["message"]]
         self.check("no errors on the page's console", not errors, "; ".join(errors)[:800])
+        sound = [l["message"] for l in logs if "AudioContext" in l["message"]]
+        self.check("no warnings about the sound device", not sound, "; ".join(sound)[:400])
+        self.check("the page asks for no file the site lacks (no favicon.ico)", not self.missing,
+                   ", ".join(self.missing))
+
+    def offline_and_update(self, url):
+        """After one visit the page starts with no network; a new build served replaces the kept one."""
+        b = self.b
+        keeper = self.wait_for("the offline copy", lambda d: b.run(
+            "return !!navigator.serviceWorker.controller"), 30)
+        names = b.run_async("caches.keys().then(done)")
+        if not self.check("the service worker keeps the build", keeper is not None and len(names) == 1, str(names)):
+            return
+        before = self.dump()["store"]
+        self.handler.offline = True
+        try:
+            b.open(url)
+            menu = self.wait_for("the menu offline", lambda d: "btnplay" in d["buttons"], 120)
+            after = menu["store"] if menu else {}
+            self.check("with no network a reload starts the game with its progress",
+                       menu is not None and after.get("coinmuving") == before.get("coinmuving"),
+                       f"best {before.get('coinmuving')} -> {after.get('coinmuving')}")
+        finally:
+            self.handler.offline = False
+        # A new build: its service worker names another version.
+        self.handler.sw_version = "next-build"
+        try:
+            # As the browser does at a start, at most a day apart: asks for sw.js again.
+            b.run("navigator.serviceWorker.getRegistration().then(function (r) { return r && r.update(); })"
+                  ".catch(function (e) { console.log('update: ' + e); })")
+            deadline = time.time() + 60
+            while time.time() < deadline:
+                names = b.run_async("caches.keys().then(done)")
+                if names == ["switchback-next-build"]:
+                    break
+                time.sleep(0.5)
+            self.check("a new build served replaces the kept one", names == ["switchback-next-build"], str(names))
+        finally:
+            self.handler.sw_version = None
+
+    def icons(self, url):
+        """The manifest names icons of 192 and 512 pixels, plain and maskable, and each loads."""
+        got = self.b.run_async("""
+            var link = document.querySelector('link[rel=manifest]');
+            var touch = document.querySelector('link[rel=apple-touch-icon]');
+            fetch(link.href).then(function (r) { return r.json(); }).then(function (m) {
+              var icons = m.icons.concat([{src: touch.getAttribute('href'), sizes: '180x180', purpose: 'apple'}]);
+              return Promise.all(icons.map(function (icon) {
+                return new Promise(function (ok) {
+                  var img = new Image();
+                  img.onload = function () { ok([icon.src, icon.sizes, icon.purpose || 'any', img.naturalWidth + 'x' + img.naturalHeight]); };
+                  img.onerror = function () { ok([icon.src, icon.sizes, icon.purpose || 'any', 'failed']); };
+                  img.src = new URL(icon.src, link.href).href;
+                });
+              })).then(function (list) { done({display: m.display, orientation: m.orientation, start: m.start_url,
+                                               icons: list}); });
+            }, function (e) { done(String(e)); });""")
+        icons = got.get("icons", []) if isinstance(got, dict) else []
+        loaded = {(size, purpose) for _, size, purpose, seen in icons if seen == size}
+        want = {("192x192", "any"), ("512x512", "any"), ("192x192", "maskable"), ("512x512", "maskable"),
+                ("180x180", "apple")}
+        self.check("the manifest's icons load at their sizes", loaded == want and len(icons) == len(want)
+                   and got.get("start") == "./" and got.get("orientation") == "portrait", json.dumps(got)[:600])
+
+    def sharp_phone(self):
+        """A phone of pixel ratio 3: the interface gets every pixel, the 3D view at most 2 a CSS pixel."""
+        w, h, _ = PHONE
+        self.b.cdp("Emulation.setDeviceMetricsOverride", {"width": w, "height": h, "deviceScaleFactor": 3,
+                                                          "mobile": True})
+        self.ratio = 3
+        want = [w * 3, h * 3]
+        seen = self.wait_for("the canvas at ratio 3", lambda d: d["screen"] == want, 15)
+        scale = self.b.run("return Module.sbRenderScale")
+        self.check("at pixel ratio 3 the canvas is 1170x2532 and the view at most 2 a CSS pixel",
+                   seen is not None and scale is not None and 1 <= scale <= 2,
+                   f"screen {seen['screen'] if seen else self.dump()['screen']}, view scale {scale}")
+        menu = "btnplay" in (seen or {}).get("buttons", [])
+        self.check("the menu offers no EXIT in a browser", menu and "btnexit" not in seen["buttons"],
+                   ", ".join(sorted((seen or {}).get("buttons", []))))
+        width, height, _ = png_pixels.decode(self.b.screenshot_png())
+        self.check("the screenshot at ratio 3 is full size", (width, height) == (w * 3, h * 3), f"{width}x{height}")
+        self.b.cdp("Emulation.setDeviceMetricsOverride", {"width": w, "height": h, "deviceScaleFactor": PHONE[2],
+                                                          "mobile": True})
+        self.ratio = PHONE[2]
 
     def storage_refused(self, url):
         """A browser without IndexedDB: one notice, and the game plays from memory."""

@@ -90,6 +90,11 @@ class Browser:
     def run(self, script, *args):
         return self._s("POST", "/execute/sync", {"script": script, "args": list(args)})
 
+    def run_async(self, script, *args):
+        """A script that ends by calling done(value); returns that value."""
+        return self._s("POST", "/execute/async", {
+            "script": "var done = arguments[arguments.length - 1];\n" + script, "args": list(args)})
+
     def cdp(self, cmd, params=None):
         """A DevTools command through chromedriver."""
         return self._s("POST", "/goog/cdp/execute", {"cmd": cmd, "params": params or {}})

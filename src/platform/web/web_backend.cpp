@@ -10,9 +10,12 @@
 #include "platform/gl/render_stats.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
+#include "platform/deferred_audio.h"
 #include "platform/log.h"
 #include "platform/audio/openal_audio.h"
 #include "platform/pointer_tracker.h"
+#include "platform/render_scale.h"
+#include "platform/web/scaled_view.h"
 
 namespace sb {
 
@@ -31,11 +34,15 @@ struct WebBackend::Impl {
     bool wentHidden = false;  // hidden since the last Poll, even if shown again before it
     std::function<void()> onHidden;
     double lastPoll = 0;  // 0 until the first Poll
-    std::unique_ptr<AudioOutput> audio;
+    DeferredAudioOutput audio;
+    RenderScale viewScale;
+    std::unique_ptr<ScaledView> view = std::make_unique<ScaledView>();  // goes before the context
+    double ratio = 1;
 
     ~Impl() {
         ui.reset();
         scene.reset();
+        view.reset();
         if (context) emscripten_webgl_destroy_context(context);
     }
 
@@ -49,7 +56,7 @@ struct WebBackend::Impl {
 
     void FitCanvas() {
         emscripten_get_element_css_size(canvas.c_str(), &cssWidth, &cssHeight);
-        const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
+        ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
         ScreenSize want{std::max(1, int(std::lround(cssWidth * ratio))), std::max(1, int(std::lround(cssHeight * ratio)))};
         if (want.width == size.width && want.height == size.height) return;
         emscripten_set_canvas_element_size(canvas.c_str(), want.width, want.height);
@@ -59,6 +66,15 @@ struct WebBackend::Impl {
 };
 
 namespace {
+
+// The page's probe element carries env(safe-area-inset-*) as its padding: CSS pixels in the
+// order left, right, top, bottom.
+EM_JS(void, sb_read_safe_area, (double* out), {
+    var probe = document.getElementById("safearea");
+    var s = probe ? getComputedStyle(probe) : null;
+    var edges = ["paddingLeft", "paddingRight", "paddingTop", "paddingBottom"];
+    for (var i = 0; i < 4; i++) HEAPF64[(out >> 3) + i] = s ? parseFloat(s[edges[i]]) || 0 : 0;
+});
 
 WebBackend::Impl& Of(void* user) { return *static_cast<WebBackend::Impl*>(user); }
 
@@ -150,17 +166,24 @@ std::unique_ptr<WebBackend> WebBackend::Create(const char* canvas, std::string s
     attrs.majorVersion = 2;
     attrs.minorVersion = 0;
     attrs.alpha = EM_FALSE;
-    attrs.depth = EM_TRUE;
+    // The 3D view has its own depth and multisampled buffers; the canvas only shows them.
+    attrs.depth = EM_FALSE;
     attrs.stencil = EM_FALSE;
-    attrs.antialias = EM_TRUE;
+    attrs.antialias = EM_FALSE;
     attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     impl->context = emscripten_webgl_create_context(canvas, &attrs);
+    // The page may ask for another cap (?renderscale=N) or floor (?minscale=N), to compare.
+    RenderScaleDesc scale;
+    scale.cap = float(EM_ASM_DOUBLE({ return Module.sbRenderScaleCap || 0; }));
+    scale.floor = std::max(scale.floor, float(EM_ASM_DOUBLE({ return Module.sbRenderScaleFloor || 0; })));
+    impl->viewScale = RenderScale(scale);
     if (impl->context <= 0) {
         error = "this browser gives no WebGL 2 context";
         return nullptr;
     }
     emscripten_webgl_make_context_current(impl->context);
     impl->FitCanvas();
+    EM_ASM({ Module.sbRenderScale = $0; }, impl->viewScale.For(float(impl->ratio)));
     impl->scene = std::make_unique<SceneRenderer>();
     if (!impl->scene->Init(GlslDialect::Es300, error)) return nullptr;
     impl->scene->SetReleaseUploadedMeshes(true);  // the page draws the game's one library
@@ -200,9 +223,17 @@ void WebBackend::Poll(PortInput& in) {
     }
     in.pointer = m.pointer.EndFrame(m.size);
     in.screen = m.size;
+    double css[4];
+    sb_read_safe_area(css);
+    const double sx = m.cssWidth > 0 ? double(m.size.width) / m.cssWidth : 1.0;
+    const double sy = m.cssHeight > 0 ? double(m.size.height) / m.cssHeight : 1.0;
+    in.safeArea = {int(std::lround(css[0] * sx)), int(std::lround(css[1] * sx)), int(std::lround(css[2] * sy)),
+                   int(std::lround(css[3] * sy))};
     const double now = emscripten_get_now();
     // The first frame stands for one nominal 60 Hz frame, not the loading before it.
     in.seconds = m.lastPoll > 0 ? float((now - m.lastPoll) / 1000.0) : 1.0f / 60.0f;
+    if (m.lastPoll > 0 && !m.paused && m.viewScale.Frame(in.seconds, float(m.ratio)))
+        EM_ASM({ Module.sbRenderScale = $0; }, m.viewScale.For(float(m.ratio)));
     in.seconds = std::clamp(in.seconds, 0.0f, kLongestFrame);
     m.lastPoll = now;
 }
@@ -214,21 +245,28 @@ void WebBackend::Present(const RenderFrame& frame, const MeshLibrary& meshes, co
     m.stats = {};
     if (m.size.width <= 0 || m.size.height <= 0) return;
     emscripten_webgl_make_context_current(m.context);
-    m.scene->Draw(frame, meshes, m.size.width, m.size.height, m.stats);
+    const double share = double(m.viewScale.For(float(m.ratio))) / m.ratio;
+    const int w = std::max(1, int(std::lround(m.size.width * share)));
+    const int h = std::max(1, int(std::lround(m.size.height * share)));
+    if (m.view->Prepare(w, h)) {
+        m.view->Bind();
+        m.scene->Draw(frame, meshes, w, h, m.stats);
+        m.view->Show(m.size.width, m.size.height);
+    } else {
+        m.scene->Draw(frame, meshes, m.size.width, m.size.height, m.stats);
+    }
     m.ui->Draw(frame.ui, sprites, m.size.width, m.size.height, m.stats);
     // The browser shows the canvas when this animation frame returns.
 }
 
-AudioOutput* WebBackend::audio() {
-    if (!impl_->audio) {
-        std::string error;
-        if (auto out = OpenALAudioOutput::Create(error)) impl_->audio = std::move(out);
-        else {
-            LogLine("web: no sound (" + error + ")");
-            impl_->audio = std::make_unique<NullAudioOutput>();
-        }
-    }
-    return impl_->audio.get();
+AudioOutput* WebBackend::audio() { return &impl_->audio; }
+
+void WebBackend::AllowSound() {
+    if (impl_->audio.open()) return;
+    std::string error;
+    if (auto out = OpenALAudioOutput::Create(error)) return impl_->audio.Open(std::move(out));
+    LogLine("web: no sound (" + error + ")");
+    impl_->audio.Open(std::make_unique<NullAudioOutput>());
 }
 
 std::string WebBackend::saveFolder() const { return impl_->folder; }

@@ -25,8 +25,10 @@ public:
     static constexpr float kLongestFrame = 0.1f;
     void Poll(PortInput& in) override;
     void Present(const RenderFrame& frame, const MeshLibrary& meshes, const SpriteLibrary& sprites) override;
-    // Opened at once; the browser keeps it silent until the first touch, click or key.
+    // Silent until AllowSound: a browser lets a page make sound only from a player's gesture.
     AudioOutput* audio() override;
+    // Opens the sound device; called from the page's first touch, click or key.
+    void AllowSound();
     std::string saveFolder() const override;
 
     ScreenSize DrawableSize() const;

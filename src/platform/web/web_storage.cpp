@@ -24,6 +24,18 @@ EM_JS(void, sb_mount_save_folder, (const char* folder), {
     FS.syncfs(true, function(err) {
         if (err) return refuse(err && err.message || err);
         Module._sb_storage_ready(1);
+        // Without this the browser may clear the save when it runs short of room.
+        var storage = navigator.storage;
+        if (!storage || !storage.persist) return;
+        storage.persisted().then(function(kept) { return kept || storage.persist(); }).then(function(kept) {
+            Module.sbPersisted = kept;
+            // Asked at every start (an installed app may be granted it later), told once.
+            var told = "switchback.persistRefusedTold";
+            try { if (kept || localStorage.getItem(told)) return; localStorage.setItem(told, "1"); } catch (e) {}
+            if (Module.onNotice)
+                Module.onNotice("persist", "This browser may clear your progress when it runs short of room. " +
+                                           "Add Switchback to your home screen to keep it.");
+        }, function() {});
     });
 });
 
