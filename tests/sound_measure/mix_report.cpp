@@ -1,6 +1,6 @@
-// Prints the figures of a mixed run and draws its spectrogram:
+// Prints the figures of a mixed run and draws its sonogram:
 //   mix_report MIX.wav [--menu FROM TO] [--run FROM TO] [--music MUSIC.wav]
-//              [--coin COIN.wav] [--whistle WHISTLE.wav] [--spectrogram OUT.png]
+//              [--coin COIN.wav] [--whistle WHISTLE.wav] [--sonogram OUT.png]
 // The stems are the same run mixed with --audio-solo; spans are in seconds of the mix.
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 
 #include "sound_measure/wav_read.h"
 #include "sound_measure/loudness.h"
-#include "sound_measure/spectrogram.h"
+#include "sound_measure/sonogram.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -43,7 +43,7 @@ bool Load(const std::string& path, std::vector<float>& out, int& rate) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: mix_report MIX.wav [--menu FROM TO] [--run FROM TO] [--music WAV] [--coin WAV] "
-                             "[--whistle WAV] [--spectrogram OUT.png]\n");
+                             "[--whistle WAV] [--sonogram OUT.png]\n");
         return 2;
     }
     std::vector<float> mix;
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         else if (a == "--music") music = next();
         else if (a == "--coin") coin = next();
         else if (a == "--whistle") whistle = next();
-        else if (a == "--spectrogram") picture = next();
+        else if (a == "--sonogram") picture = next();
     }
     std::printf("length            %8.1f s\n", double(mix.size()) / rate);
     std::printf("peak              %8.2f dBFS\n", PeakDbfs(mix));
@@ -90,12 +90,12 @@ int main(int argc, char** argv) {
                     top - musicLevel, rms, rms - musicRms);
     }
     if (!picture.empty()) {
-        const SpectrogramImage img = Spectrogram(mix, rate, 1400, 420);
+        const SonogramImage img = Sonogram(mix, rate, 1400, 420);
         if (!stbi_write_png(picture.c_str(), img.width, img.height, 3, img.rgb.data(), img.width * 3)) {
             std::fprintf(stderr, "mix_report: cannot write '%s'\n", picture.c_str());
             return 1;
         }
-        std::printf("spectrogram       %s\n", picture.c_str());
+        std::printf("sonogram       %s\n", picture.c_str());
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "sound_measure/spectrogram.h"
+#include "sound_measure/sonogram.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +43,8 @@ void Heat(double t, uint8_t* rgb) {
 
 }  // namespace
 
-SpectrogramImage Spectrogram(const std::vector<float>& s, int rate, int width, int height) {
-    SpectrogramImage img;
+SonogramImage Sonogram(const std::vector<float>& s, int rate, int width, int height) {
+    SonogramImage img;
     img.width = width;
     img.height = height;
     img.rgb.assign(size_t(width) * size_t(height) * 3, 0);
