@@ -2,7 +2,6 @@
 # unpacks it into the build folder), and the game linked into switchback.js + .wasm + .data
 # beside the page of src/platform/web.
 set(SB_SQLITE_DIR "" CACHE PATH "Folder holding the SQLite amalgamation (sqlite3.c, sqlite3.h)")
-set(SB_STB_DIR /usr/include/stb CACHE PATH "Folder of the stb headers (header-only, shared with the desktop)")
 set(SB_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
 if(NOT EXISTS "${SB_SQLITE_DIR}/sqlite3.c")
   message(FATAL_ERROR "SB_SQLITE_DIR must name the folder of the SQLite amalgamation (./dev web unpacks one)")
@@ -56,7 +55,6 @@ function(sb_add_web_game)
 
   # The icons are drawn by the art kit at build time: the same code built for node, run here.
   add_executable(app_icons ${PROJECT_SOURCE_DIR}/tools/app_icons.cpp)
-  target_include_directories(app_icons SYSTEM PRIVATE ${SB_STB_DIR})
   target_link_libraries(app_icons PRIVATE switchback_art)
   # Compiled at once from the file: this emscripten would fetch() it, which node takes for a URL.
   target_link_options(app_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)

@@ -1,12 +1,10 @@
 // Writes the app's icons as PNG files into a folder, at the sizes a web app manifest and a
 // phone's home screen ask for. The browser build runs it while building.
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
 #include <cstdio>
 #include <string>
 
 #include "art/app_icon.h"
+#include "platform/png_file.h"
 
 namespace {
 
@@ -36,7 +34,7 @@ int main(int argc, char** argv) {
     for (const IconFile& icon : kIcons) {
         const sb::SpriteImage image = sb::DrawAppIcon(icon.size, icon.shape);
         const std::string path = folder + "/" + icon.name;
-        if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+        if (!sb::WritePng(path, image.width, image.height, image.rgba)) {
             std::fprintf(stderr, "app_icons: could not write %s\n", path.c_str());
             return 1;
         }

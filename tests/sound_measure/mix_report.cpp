@@ -9,17 +9,8 @@
 #include "sound_measure/wav_read.h"
 #include "sound_measure/loudness.h"
 #include "sound_measure/sonogram.h"
+#include "platform/png_file.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -91,11 +82,14 @@ int main(int argc, char** argv) {
     }
     if (!picture.empty()) {
         const SonogramImage img = Sonogram(mix, rate, 1400, 420);
-        if (!stbi_write_png(picture.c_str(), img.width, img.height, 3, img.rgb.data(), img.width * 3)) {
+        std::vector<uint8_t> rgba;
+        rgba.reserve(img.rgb.size() / 3 * 4);
+        for (size_t i = 0; i < img.rgb.size(); i += 3) rgba.insert(rgba.end(), {img.rgb[i], img.rgb[i + 1], img.rgb[i + 2], 255});
+        if (!WritePng(picture, img.width, img.height, rgba)) {
             std::fprintf(stderr, "mix_report: cannot write '%s'\n", picture.c_str());
             return 1;
         }
-        std::printf("sonogram       %s\n", picture.c_str());
+        std::printf("sonogram          %s\n", picture.c_str());
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "platform/pointer_tracker.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
+#include "platform/png_file.h"
 
 namespace sb {
 

@@ -129,7 +129,4 @@ std::string DesktopSaveFolder();
 // OpenAL when a device opens; otherwise one log line and a silent NullAudioOutput.
 std::unique_ptr<AudioOutput> CreateDesktopAudioOrSilent();
 
-// Writes RGBA rows (from the top) as a PNG.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
-
 }  // namespace sb

@@ -1,4 +1,4 @@
-#include "platform/sdl/desktop_backend.h"
+#include "platform/png_file.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
