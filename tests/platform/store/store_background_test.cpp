@@ -100,22 +100,5 @@ TEST(StoreBackground, AFailedBackgroundSaveIsReportedAndItsChangesWrittenLater) 
     EXPECT_FALSE(reopened->HasKey("replay"));
 }
 
-TEST(StoreBackground, AStoreInUseNeverWrites) {
-    TempDir dir;
-    const std::string path = dir.File("progress.db");
-    auto first = Store::Open(path).store;
-    first->SetInt("coin", 10);
-    ASSERT_TRUE(first->Save());
-    StoreOpenResult second = Store::Open(path);
-    ASSERT_EQ(second.status, StoreOpenStatus::InUse);
-    second.store->SetInt("coin", 99999);
-    second.store->SaveInBackground();
-    second.store->Poll();
-    EXPECT_FALSE(second.store->IsSaving());
-    second.store.reset();
-    first.reset();
-    EXPECT_EQ(Store::Open(path).store->GetInt("coin"), 10);
-}
-
 }  // namespace
 }  // namespace sb::store_test

@@ -75,6 +75,9 @@ TEST(StoreInUse, StoreThatFoundTheSaveInUseNeverWritesItEvenOnceItIsFree) {
 
     second.store->SetInt("coins", 1500);  // what the second copy thinks it holds
     EXPECT_FALSE(second.store->Save());
+    second.store->SaveInBackground();  // the game's way of saving hands nothing over either
+    second.store->Poll();
+    EXPECT_FALSE(second.store->IsSaving());
     second.store.reset();
     EXPECT_EQ(Store::Open(path).store->GetInt("coins"), 700);
 }
