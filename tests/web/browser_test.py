@@ -334,15 +334,17 @@ class Test:
         self.tap_button("Playagainshowhide")
         again = self.wait_for("the new run", lambda d: d["fields"].get("Playermuving.isplay") is True
                               and "panellost" not in d["panels"], 30)
+        # The track ahead differs from run to run; a world not drawn is a tenth of it. A slow
+        # page may take a few of its frames to lay it: it is given until the run is 5 s old.
+        def drawn(d):
+            r = d.get("render") or {}
+            return r.get("runnerOnScreen") is True and r.get("meshesDrawn", 0) > 0.4 * first_run["meshesDrawn"]
         if again is not None:
             time.sleep(1.0)
-            again = self.dump()
+            again = self.wait_for("the world of the new run", drawn, 4) or self.dump()
         seen = again["render"] if again else {}
         self.check("PLAY AGAIN draws the world and the runner as the first run did",
-                   again is not None and seen.get("runnerOnScreen") is True
-                   # The track ahead differs from run to run; a world not drawn is a tenth of it.
-                   and seen.get("meshesDrawn", 0) > 0.4 * first_run["meshesDrawn"],
-                   f"first run {first_run}, again {seen}")
+                   again is not None and drawn(again), f"first run {first_run}, again {seen}")
         png = self.b.screenshot_png()
         if shot_path:
             with open(shot_path.replace(".png", "-again.png"), "wb") as f:
