@@ -41,6 +41,7 @@ void RenderFrameAt(benchmark::State& state, Moment moment, int smoothing) {
     options.targetFps = 0;
     options.smoothing = kSmoothing[smoothing].mode;
     options.multisamples = 4;
+    if (const char* slice = std::getenv("SB_BENCH_SLICE")) options.trianglesPerSlice = std::atoi(slice);
     std::string error;
     auto backend = DesktopBackend::Create(options, error);
     if (!backend) {
@@ -72,6 +73,7 @@ void RenderFrameAt(benchmark::State& state, Moment moment, int smoothing) {
     state.counters["instances"] = stats.instances;
     state.counters["culled"] = stats.culled;
     state.counters["triangles"] = double(stats.triangles);
+    state.counters["slices"] = stats.slices;
     state.counters["vertices"] = double(stats.vertices);
     // What a dump of this frame says, for comparison with what the window did.
     const FrameVisibility seen = MeasureVisibility(frame, meshes, float(kWidth) / float(kHeight));

@@ -27,6 +27,7 @@
     X(PFNGLFRONTFACEPROC, glFrontFace)                                      \
     X(PFNGLPOLYGONOFFSETPROC, glPolygonOffset)                              \
     X(PFNGLFINISHPROC, glFinish)                                            \
+    X(PFNGLFLUSHPROC, glFlush)                                              \
     X(PFNGLREADPIXELSPROC, glReadPixels)                                    \
     X(PFNGLREADBUFFERPROC, glReadBuffer)                                    \
     X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                  \

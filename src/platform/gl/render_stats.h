@@ -13,6 +13,7 @@ struct RenderStats {
     int culled = 0;         // items (or pieces of big meshes) left out by the frustum or their layer's cull distance
     int64_t triangles = 0;  // of the meshes drawn
     int64_t vertices = 0;   // in the vertex buffers of the meshes drawn, per instance: at most what gets shaded
+    int slices = 0;         // slices of the meshes handed over before the frame's end (software rasterisers)
 };
 
 }  // namespace sb

@@ -391,6 +391,12 @@ void SceneRenderer::DrawMeshes(const RenderFrame& frame, const Mat4& viewProj, b
         stats.triangles += int64_t(drawn / 3) * count;
         stats.vertices += batch.vertices * count;
         firstInstance += batch.items.size();
+        trianglesInSlice_ += int64_t(drawn / 3) * count;
+        if (trianglesPerSlice_ > 0 && trianglesInSlice_ >= trianglesPerSlice_) {
+            glFlush();
+            trianglesInSlice_ = 0;
+            ++stats.slices;
+        }
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -469,6 +475,7 @@ void SceneRenderer::Draw(const RenderFrame& frame, const MeshLibrary& meshes, in
         glDeleteBuffers(1, &entry.second.buffer);
         return true;
     });
+    trianglesInSlice_ = 0;
     glViewport(0, 0, width, height);
     const Color& h = frame.environment.skyHorizon;
     glClearColor(h.r, h.g, h.b, 1.0f);

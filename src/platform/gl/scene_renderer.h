@@ -28,6 +28,10 @@ public:
     // Lets the renderer empty the library's vertex copies once it has uploaded them (for a
     // library that no other renderer draws).
     void SetReleaseUploadedMeshes(bool release) { releaseUploaded_ = release; }
+    // A software rasteriser's threads start shading only once draws are handed over, so its
+    // frame goes in slices of about this many triangles: the first slice is shaded while the
+    // rest are still being set up. 0 hands the frame over whole, as a GPU wants.
+    void SetTrianglesPerSlice(int64_t triangles) { trianglesPerSlice_ = triangles; }
     // Every mesh of the library seen last frame is on the GPU.
     bool UploadedAll() const { return nextUpload_ >= meshes_.size(); }
     void Draw(const RenderFrame& frame, const MeshLibrary& meshes, int width, int height, RenderStats& stats);
@@ -101,6 +105,8 @@ private:
     std::vector<float> instanceData_;
     std::vector<float> shadowData_;
     size_t firstTranslucent_ = 0;  // in batches_
+    int64_t trianglesPerSlice_ = 0;
+    int64_t trianglesInSlice_ = 0;
 };
 
 }  // namespace sb

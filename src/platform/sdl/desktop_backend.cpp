@@ -133,6 +133,10 @@ std::optional<ScreenSize> ParseWindowSize(std::string_view text) {
 
 namespace {
 
+// A slice big enough that handing it over costs little, small enough that the rasteriser's
+// threads start on a frame's nearest meshes early (measured with the game's run frame).
+constexpr int kSoftwareTrianglesPerSlice = 5000;
+
 // Smoothing draws into a target of its own, with its own depth buffer.
 bool DrawsOffscreen(const DesktopOptions& options) {
     switch (options.smoothing) {
@@ -266,12 +270,14 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     impl->ui = std::make_unique<UiRenderer>();
     if (!impl->ui->Init(dialect, error, options.preparedUi)) return nullptr;
     impl->smooth = std::make_unique<MultisampleTarget>();
+    const GLubyte* rendererName = glGetString(GL_RENDERER);
+    const bool software = rendererName && IsSoftwareRasterizer(reinterpret_cast<const char*>(rendererName));
+    impl->scene->SetTrianglesPerSlice(options.trianglesPerSlice >= 0 ? options.trianglesPerSlice
+                                      : software                     ? kSoftwareTrianglesPerSlice
+                                                                     : 0);
     impl->smoothing = options.smoothing;
-    if (impl->smoothing == EdgeSmoothing::Automatic) {
-        const GLubyte* name = glGetString(GL_RENDERER);
-        const bool software = name && IsSoftwareRasterizer(reinterpret_cast<const char*>(name));
+    if (impl->smoothing == EdgeSmoothing::Automatic)
         impl->smoothing = software ? EdgeSmoothing::Filter : EdgeSmoothing::Multisample;
-    }
     if (impl->smoothing == EdgeSmoothing::Filter) {
         impl->filter = std::make_unique<EdgeFilter>();
         if (!impl->filter->Init(dialect, error)) return nullptr;

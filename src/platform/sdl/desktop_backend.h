@@ -45,6 +45,9 @@ struct DesktopOptions {
     bool forceGles = false;   // ask for GLES 3.0 straight away instead of trying 3.3 core first
     EdgeSmoothing smoothing = EdgeSmoothing::Automatic;
     int multisamples = 4;     // per pixel when multisampling; below 2 draws without
+    // Meshes are handed over in slices of this many triangles (see SceneRenderer); -1 lets
+    // the renderer decide: slices on a software rasteriser, whole frames on a GPU.
+    int trianglesPerSlice = -1;
     // The meshes it draws come from one library no other window draws: their vertex copies
     // are freed once uploaded.
     bool releaseUploadedMeshes = false;

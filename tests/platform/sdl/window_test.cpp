@@ -192,6 +192,51 @@ TEST(EdgeFilter, KeepsFlatAreasExactAndBlendsOnlyAcrossEdges) {
     EXPECT_EQ(outside, 0) << "pixels away from every edge changed";
 }
 
+// Handing a frame's meshes over in slices is only about when the rasteriser starts: a crowd
+// of boxes (near ones hiding far ones, a mirrored one, a see-through one) comes out the same
+// to the byte whether the frame goes whole or a few boxes at a time.
+TEST(MeshSlices, ASlicedFrameIsTheWholeFramesPicture) {
+    struct Drawn {
+        Image img;
+        int slices = 0;
+    };
+    auto draw = [](int trianglesPerSlice) {
+        DesktopOptions options;
+        options.width = options.height = 200;
+        options.smoothing = EdgeSmoothing::Filter;
+        options.trianglesPerSlice = trianglesPerSlice;
+        auto backend = OpenBackend(options);
+        Drawn out;
+        if (!backend) return out;
+        MeshLibrary meshes;
+        SpriteLibrary sprites;
+        RenderFrame frame;
+        frame.environment = ClearAir();
+        frame.camera.fieldOfView = 60;
+        for (int i = 0; i < 40; ++i) {
+            const MeshId box = meshes.Add(BoxMesh({1, 1, 1}, kSideColours, "box" + std::to_string(i)));
+            const float x = float(i % 8) - 3.5f, y = float(i / 8) - 2.0f, z = 6.0f + float((i * 7) % 5);
+            const Vec3 scale{i == 9 ? -1.0f : 1.0f, 1, 1};
+            const float alpha = i == 20 ? 0.5f : 1.0f;
+            frame.items.push_back(
+                {box, Mat4::TRS({x, y, z}, Quat::Euler(float(i * 17), float(i * 29), 0), scale), {1, 1, 1, alpha}, 0});
+        }
+        backend->Render(frame, meshes, sprites);
+        out.img = Capture(*backend);
+        out.slices = backend->LastFrameStats().slices;
+        return out;
+    };
+    const Drawn whole = draw(0), sliced = draw(12);
+    ASSERT_FALSE(whole.img.rgba.empty());
+    ASSERT_FALSE(sliced.img.rgba.empty());
+    EXPECT_EQ(whole.slices, 0);
+    EXPECT_GE(sliced.slices, 10) << "the frame was not cut into slices";
+    ASSERT_EQ(whole.img.rgba.size(), sliced.img.rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.img.rgba.size(); ++i) differ += whole.img.rgba[i] != sliced.img.rgba[i];
+    EXPECT_EQ(differ, 0u);
+}
+
 TEST(EdgeSmoothingChoice, SoftwareRasterizersAreKnownByTheirRendererString) {
     struct Case {
         const char* renderer;
