@@ -135,7 +135,7 @@ namespace {
 
 // A slice big enough that handing it over costs little, small enough that the rasteriser's
 // threads start on a frame's nearest meshes early (measured with the game's run frame).
-constexpr int kSoftwareTrianglesPerSlice = 5000;
+constexpr int kSoftwareTrianglesPerSlice = 8000;
 
 // Smoothing draws into a target of its own, with its own depth buffer.
 bool DrawsOffscreen(const DesktopOptions& options) {
