@@ -77,6 +77,7 @@ void Slideraxspeed::CreateOject() {
         Transform& from = makeintance->transform();
         for (int i = 0; i < kEmitters; ++i)
             HidecoininGame.push_back(&scene.Instantiate(*coin, from.position(), from.rotation()));
+        if (AudioSource* made = HidecoininGame.front()->GetComponent<AudioSource>()) chimeVolume_ = made->volume();
     }
     if (Playermuving* runner = Playermuving::player.get()) {
         Transform& body = runner->transform();
@@ -139,6 +140,7 @@ Routine Slideraxspeed::delaycoin(int vl) {
     if (!emitter) co_return;
     emitter->SetActive(true);
     if (AudioSource* sound = emitter->GetComponent<AudioSource>()) {
+        sound->SetVolume(chimeVolume_ * Soundmanager::PlayersEffectsVolume());
         sound->SetPitch(Soundmanager::pitchsound);
         sound->Play();
     }

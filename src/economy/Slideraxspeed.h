@@ -59,6 +59,7 @@ private:
     void TurnNeedle(float degrees);
 
     Ref<Camera> lens_;  // the main camera, found once
+    float chimeVolume_ = 1;  // the coin emitter's volume as built, before the player's
 };
 
 }  // namespace sb

@@ -27,7 +27,10 @@ void SoundVolumes::Apply() {
     const Store* store = engine().store();
     const float music = float(records::MusicVolume(store)) / 100;
     const float effects = float(records::EffectsVolume(store)) / 100;
-    if (Soundmanager* sound = Soundmanager::soundmanager.get()) sound->SetPlayersMusicVolume(music);
+    if (Soundmanager* sound = Soundmanager::soundmanager.get()) {
+        sound->SetPlayersMusicVolume(music);
+        sound->SetPlayersEffectsVolume(effects);
+    }
     for (Sound& s : sounds_)
         if (AudioSource* source = s.source.get()) source->SetVolume(s.made * effects);
 }

@@ -4,6 +4,7 @@
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "sound_fx/Soundmanager.h"
 
 namespace sb {
 
@@ -37,8 +38,10 @@ Routine BollEffcts::delayhide(bool value) {
 }
 
 void BollEffcts::OnEnable() {
-    if (AudioSource* hum = gameObject().GetComponent<AudioSource>())
+    if (AudioSource* hum = gameObject().GetComponent<AudioSource>()) {
         hum->SetEnabled(managerdata::manager && managerdata::manager->getsetting() == 1);
+        hum->SetVolume(Soundmanager::PlayersEffectsVolume());
+    }
 }
 
 void BollEffcts::Update() {
@@ -50,6 +53,9 @@ void BollEffcts::Update() {
         t.SetLocalScale({s.x < 0 ? 0 : s.x, s.y < 0 ? 0 : s.y, s.z < 0 ? 0 : s.z});
     }
     t.Rotate(kSpinPerFrame);
+    // The settings may be changed while a burst hums under the pause.
+    if (AudioSource* hum = gameObject().GetComponent<AudioSource>(); hum && hum->volume() != Soundmanager::PlayersEffectsVolume())
+        hum->SetVolume(Soundmanager::PlayersEffectsVolume());
 }
 
 }  // namespace sb

@@ -27,6 +27,10 @@ public:
     void Update() override;
     // The player's music volume, 0 to 1, over the fade and the ducking; heard at once.
     void SetPlayersMusicVolume(float level);
+    // The player's effects volume, 0 to 1, for the sounds that ride on objects of their own
+    // (the burst's hum, the gauge's coin chimes): they scale their volume by it as they play.
+    void SetPlayersEffectsVolume(float level) { playersEffects_ = level; }
+    static float PlayersEffectsVolume() { return soundmanager ? soundmanager->playersEffects_ : 1.0f; }
 
     void PlayBackgroudSound();
     void Continued();
@@ -53,6 +57,7 @@ private:
     void ApplyMusicGains();
 
     float playersMusic_ = 1; // the settings' music volume, 0 to 1
+    float playersEffects_ = 1;
     float fade_ = 0;         // the music's fade-in from its first start, 0 to 1
     float runLayer_ = 0;     // how far the run's layer is in, 0 to 1
     float duck_ = 1;         // the music's gain under the panels

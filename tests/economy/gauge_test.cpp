@@ -2,11 +2,44 @@
 
 #include "economy/gauge_rules.h"
 #include "gauge_fixture.h"
+#include "platform/audio_source.h"
+#include "scene/runner_parts.h"
+#include "settings/SoundVolumes.h"
 
 namespace sb {
 namespace {
 
 class Gauge : public GaugeFixture {};
+
+// The burst's hum and the gauge's coin chimes play from objects of their own, yet follow the
+// player's effects volume as every other effect does, also when it changes during a burst.
+TEST_F(Gauge, ItsOwnSoundsFollowThePlayersEffectsVolume) {
+    AudioSource* hum = nullptr;
+    for (int volume : {100, 40, 0}) {
+        SCOPED_TRACE(volume);
+        BootWith([&](Store& s) {
+            s.SetInt("hd", 1);
+            s.SetInt("effectsvolume", volume);
+        });
+        Play();
+        KeepRunnerOutOfHarm();
+        const float gain = float(volume) / 100;
+        Coins(1);
+        RunFrames(1);
+        const AudioSource* chime = gauge().HidecoininGame.front()->GetComponent<AudioSource>();
+        ASSERT_TRUE(chime->isPlaying());
+        EXPECT_FLOAT_EQ(chime->volume(), SlotVolumeOf("coin") * gain);
+        Full();
+        ASSERT_TRUE(PressGauge());
+        RunFrames(1);
+        hum = gauge().effctpaler->GetComponent<AudioSource>();
+        EXPECT_FLOAT_EQ(hum->volume(), gain);
+    }
+    store().SetInt("effectsvolume", 25);
+    SoundVolumes::volumes->Apply();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(hum->volume(), 0.25f);
+}
 
 TEST_F(Gauge, FullOnThe201stCoinAndNotBefore) {
     LiveRun();
