@@ -164,6 +164,8 @@ void main() {
 }
 )";
 
+// One program a kind of element: a software rasteriser runs every branch of a shader for
+// every pixel, so a panel must not pay for texture taps nor an image for a glyph's.
 constexpr const char* kUiFragment = R"(
 in vec2 v_uv;
 in vec2 v_local;
@@ -173,31 +175,29 @@ uniform sampler2D u_sprites;
 uniform sampler2D u_font;
 out vec4 o_color;
 void main() {
-    int mode = int(v_shape.x + 0.5);
     vec4 c = v_color;
-    // Both taps come before the branches: a software rasteriser runs every branch of a
-    // block anyway, and the derivatives the mipmaps need stay defined. A glyph's soft
-    // shadow is its own shape from a coarser mipmap (the atlas pads glyphs for that).
+#if defined(UI_PANEL)
+    vec2 halfSize = v_shape.yz;
+    float r = min(v_shape.w, min(halfSize.x, halfSize.y));
+    vec2 q = abs(v_local) - halfSize + r;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    c.a *= clamp(0.5 - d, 0.0, 1.0);
+    o_color = vec4(c.rgb * c.a, c.a);
+#elif defined(UI_GLYPH)
+    // A glyph's soft shadow (mode 4) is its own shape from a coarser mipmap (the atlas pads
+    // glyphs for that).
+    float g = texture(u_font, v_uv, v_shape.x > 3.5 ? 1.3 : 0.0).r * c.a;
+    o_color = vec4(c.rgb * g, g);
+#else
     vec4 s = texture(u_sprites, v_uv);  // premultiplied
-    float g = texture(u_font, v_uv, mode == 4 ? 1.3 : 0.0).r * c.a;
-    if (mode == 0) {
-        vec2 halfSize = v_shape.yz;
-        float r = min(v_shape.w, min(halfSize.x, halfSize.y));
-        vec2 q = abs(v_local) - halfSize + r;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        c.a *= clamp(0.5 - d, 0.0, 1.0);
-        o_color = vec4(c.rgb * c.a, c.a);
-    } else if (mode == 1 || mode == 2) {
-        if (mode == 2) {
-            // Radial fill, clockwise from twelve o'clock.
-            float a = atan(v_local.x, v_local.y);
-            if (a < 0.0) a += 6.2831853;
-            s *= step(a, v_shape.w * 6.2831853);
-        }
-        o_color = s * vec4(c.rgb * c.a, c.a);
-    } else {
-        o_color = vec4(c.rgb * g, g);
-    }
+#ifdef UI_RADIAL
+    // Radial fill, clockwise from twelve o'clock.
+    float a = atan(v_local.x, v_local.y);
+    if (a < 0.0) a += 6.2831853;
+    s *= step(a, v_shape.w * 6.2831853);
+#endif
+    o_color = s * vec4(c.rgb * c.a, c.a);
+#endif
 }
 )";
 
@@ -272,7 +272,10 @@ ShaderSources BuildShaderSources(ShaderProgramKind kind, GlslDialect dialect) {
         case ShaderProgramKind::MeshSkinnedSmooth: defines = "#define SHADE\n#define SKINNED\n"; break;
         case ShaderProgramKind::Sky: vs = kSkyVertex; fs = kSkyFragment; defines = kScreenTriangle; break;
         case ShaderProgramKind::Shadow: vs = kShadowVertex; fs = kShadowFragment; break;
-        case ShaderProgramKind::Ui: vs = kUiVertex; fs = kUiFragment; break;
+        case ShaderProgramKind::UiPanel: vs = kUiVertex; fs = kUiFragment; defines = "#define UI_PANEL\n"; break;
+        case ShaderProgramKind::UiImage: vs = kUiVertex; fs = kUiFragment; break;
+        case ShaderProgramKind::UiRadialImage: vs = kUiVertex; fs = kUiFragment; defines = "#define UI_RADIAL\n"; break;
+        case ShaderProgramKind::UiGlyph: vs = kUiVertex; fs = kUiFragment; defines = "#define UI_GLYPH\n"; break;
         case ShaderProgramKind::Edges: vs = kEdgesVertex; fs = kEdgesFragment; defines = kScreenTriangle; break;
     }
     std::string header = GlslHeader(dialect);
@@ -287,7 +290,10 @@ const char* ShaderProgramName(ShaderProgramKind kind) {
         case ShaderProgramKind::MeshSkinnedSmooth: return "smooth skinned mesh";
         case ShaderProgramKind::Sky: return "sky";
         case ShaderProgramKind::Shadow: return "shadow";
-        case ShaderProgramKind::Ui: return "ui";
+        case ShaderProgramKind::UiPanel: return "ui panel";
+        case ShaderProgramKind::UiImage: return "ui image";
+        case ShaderProgramKind::UiRadialImage: return "ui radial image";
+        case ShaderProgramKind::UiGlyph: return "ui glyph";
         case ShaderProgramKind::Edges: return "edges";
     }
     return "?";

@@ -8,8 +8,21 @@ namespace sb {
 enum class GlslDialect { Core330, Es300 };
 
 // Mesh: flat faces, each triangle lit by its last corner; MeshSmooth: lit per corner, with
-// the gold glow; the skinned pair: the same for figures on bones. Edges: the edge filter.
-enum class ShaderProgramKind { Mesh, MeshSmooth, MeshSkinned, MeshSkinnedSmooth, Sky, Shadow, Ui, Edges };
+// the gold glow; the skinned pair: the same for figures on bones. The interface has one
+// program a kind of element (see UiRenderer). Edges: the edge filter.
+enum class ShaderProgramKind {
+    Mesh,
+    MeshSmooth,
+    MeshSkinned,
+    MeshSkinnedSmooth,
+    Sky,
+    Shadow,
+    UiPanel,
+    UiImage,
+    UiRadialImage,
+    UiGlyph,
+    Edges
+};
 
 struct ShaderSources {
     std::string vertex;

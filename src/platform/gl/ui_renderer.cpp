@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "platform/log.h"
@@ -14,10 +15,26 @@ using namespace gl;
 
 namespace {
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+constexpr ShaderProgramKind kKindPrograms[] = {ShaderProgramKind::UiPanel, ShaderProgramKind::UiImage,
+                                               ShaderProgramKind::UiRadialImage, ShaderProgramKind::UiGlyph};
+
+// Which program draws a vertex of this mode: a glyph and its shadow share one.
+int KindOf(const UiVertex& v) {
+    switch (UiMode(int(v.mode + 0.5f))) {
+        case UiMode::Panel: return 0;
+        case UiMode::Image: return 1;
+        case UiMode::RadialImage: return 2;
+        case UiMode::Glyph:
+        case UiMode::GlyphShadow: return 3;
+    }
+    return 1;
+}
 }  // namespace
 
 UiRenderer::~UiRenderer() {
-    if (program_) glDeleteProgram(program_);
+    for (const KindProgram& k : programs_)
+        if (k.program) glDeleteProgram(k.program);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (spriteTexture_) glDeleteTextures(1, &spriteTexture_);
     if (fontTexture_) glDeleteTextures(1, &fontTexture_);
@@ -25,12 +42,15 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::Init(GlslDialect dialect, std::string& error, std::shared_ptr<UiPreparation> prepared) {
     prepared_ = std::move(prepared);
-    program_ = BuildProgram(ShaderProgramKind::Ui, dialect, error);
-    if (!program_) return false;
-    screen_ = glGetUniformLocation(program_, "u_screen");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_sprites"), 0);
-    glUniform1i(glGetUniformLocation(program_, "u_font"), 1);
+    static_assert(std::size(kKindPrograms) == kKinds);
+    for (int k = 0; k < kKinds; ++k) {
+        const GLuint program = BuildProgram(kKindPrograms[k], dialect, error);
+        if (!program) return false;
+        programs_[k] = {program, glGetUniformLocation(program, "u_screen")};
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "u_sprites"), 0);
+        glUniform1i(glGetUniformLocation(program, "u_font"), 1);
+    }
 
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -107,8 +127,10 @@ void UiRenderer::Draw(const std::vector<UiCommand>& commands, const SpriteLibrar
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform2f(screen_, float(width), float(height));
+    for (const KindProgram& k : programs_) {
+        glUseProgram(k.program);
+        glUniform2f(k.screen, float(width), float(height));
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glActiveTexture(GL_TEXTURE0);
@@ -121,8 +143,21 @@ void UiRenderer::Draw(const std::vector<UiCommand>& commands, const SpriteLibrar
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, localX)));
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mode)));
     glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(UiVertex, r)));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
-    ++stats.drawCalls;
+    // Six vertices a quad, all of one kind; each run of one kind is a draw, in order.
+    int current = -1;
+    for (size_t first = 0; first < vertices_.size();) {
+        const int kind = KindOf(vertices_[first]);
+        size_t end = first + 6;
+        while (end < vertices_.size() && KindOf(vertices_[end]) == kind) end += 6;
+        end = std::min(end, vertices_.size());
+        if (kind != current) {
+            glUseProgram(programs_[kind].program);
+            current = kind;
+        }
+        glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(end - first));
+        ++stats.drawCalls;
+        first = end;
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Draws the frame's user interface over the scene in one batched draw.
+// Draws the frame's user interface over the scene: one vertex list in command order, drawn
+// in runs of elements of one kind, each kind by a program of its own.
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,15 @@ public:
 private:
     void RefreshSprites(const SpriteLibrary& sprites);
 
-    GLuint program_ = 0, vao_ = 0, spriteTexture_ = 0, fontTexture_ = 0;
+    // Panels, images, radially filled images, glyphs with their shadows.
+    static constexpr int kKinds = 4;
+    struct KindProgram {
+        GLuint program = 0;
+        GLint screen = -1;
+    };
+    KindProgram programs_[kKinds];
+    GLuint vao_ = 0, spriteTexture_ = 0, fontTexture_ = 0;
     StreamBuffer buffer_;
-    GLint screen_ = -1;
     std::unique_ptr<FontAtlas> font_;
     std::shared_ptr<UiPreparation> prepared_;  // until its atlas is taken
     SpriteAtlas atlas_;

@@ -21,7 +21,9 @@ bool ContainsWord(const std::string& text, const std::string& word) {
 const ShaderProgramKind kAllKinds[] = {ShaderProgramKind::Mesh,        ShaderProgramKind::MeshSmooth,
                                        ShaderProgramKind::MeshSkinned, ShaderProgramKind::MeshSkinnedSmooth,
                                        ShaderProgramKind::Sky,         ShaderProgramKind::Shadow,
-                                       ShaderProgramKind::Ui,          ShaderProgramKind::Edges};
+                                       ShaderProgramKind::UiPanel,     ShaderProgramKind::UiImage,
+                                       ShaderProgramKind::UiRadialImage, ShaderProgramKind::UiGlyph,
+                                       ShaderProgramKind::Edges};
 
 TEST(ShaderSources, EachStageStartsWithItsDialectsHeaderOnce) {
     struct Case {
@@ -72,7 +74,7 @@ TEST(GlesContext, EsShadersCompileAndDrawTheScene) {
     text.text = "ES";
     frame.ui = {panel, text};
     backend->Render(frame, meshes, sprites);
-    EXPECT_EQ(backend->LastFrameStats().drawCalls, 4);  // box, shadow, sky, interface
+    EXPECT_EQ(backend->LastFrameStats().drawCalls, 5);  // box, shadow, sky, the panel, the text
     Image img = Capture(*backend);
     Color boxPixel = img.ColorAt(270, 480), sky = img.ColorAt(270, 940), panelPixel = img.ColorAt(15, 30);
     EXPECT_GT(boxPixel.r, 0.3f);

@@ -161,20 +161,30 @@ TEST_F(UiFixture, PanelsAreRoundedAndTranslucent) {
     EXPECT_NEAR(img.ColorAt(200, 198).r, 0.5f, 0.02f);
 }
 
-TEST_F(UiFixture, CommandsDrawInOrderInOneCall) {
+// Elements of one kind in a row are one draw; the order of the commands is the order seen.
+TEST_F(UiFixture, CommandsDrawInOrderOneCallForARunOfOneKind) {
     UiCommand under;
     under.kind = UiCommand::Kind::Panel;
     under.rect = {100, 100, 100, 100};
     under.color = {0, 0, 1, 1};
+    UiCommand beside = under;
+    beside.rect = {300, 100, 100, 100};
     UiCommand text;
     text.kind = UiCommand::Kind::Text;
     text.rect = {100, 100, 100, 100};
     text.text = "Go";
-    frame.ui = {under, ImageCommand({120, 120, 60, 60}, kRed), text};
+    UiCommand over = under;
+    over.rect = {300, 100, 40, 40};
+    over.color = {0, 1, 0, 1};
+    frame.ui = {under, beside, ImageCommand({120, 120, 60, 60}, kRed), text, ImageCommand({300, 100, 50, 50}, kRed),
+                over};
     Image img = Draw();
     EXPECT_TRUE(IsRed(img.ColorAt(125, 125))) << "the later image covers the panel";
     EXPECT_GT(img.ColorAt(105, 105).b, 0.95f);
-    EXPECT_EQ(backend->LastFrameStats().drawCalls, 2);  // sky, interface
+    EXPECT_GT(img.ColorAt(395, 195).b, 0.95f);
+    EXPECT_TRUE(IsRed(img.ColorAt(345, 145))) << "the image covers the panel before it";
+    EXPECT_GT(img.ColorAt(310, 110).g, 0.95f) << "the last panel covers the image before it";
+    EXPECT_EQ(backend->LastFrameStats().drawCalls, 6);  // sky; two panels; image; text; image; panel
 }
 
 }  // namespace
