@@ -189,7 +189,7 @@ void main() {
     float g = texture(u_font, v_uv, v_shape.x > 3.5 ? 1.3 : 0.0).r * c.a;
     o_color = vec4(c.rgb * g, g);
 #else
-    vec4 s = texture(u_sprites, v_uv);  // premultiplied
+    vec4 s = textureLod(u_sprites, v_uv, 0.0);  // premultiplied; the atlas has one level
 #ifdef UI_RADIAL
     // Radial fill, clockwise from twelve o'clock.
     float a = atan(v_local.x, v_local.y);
@@ -242,8 +242,12 @@ void main() {
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * u_texel;
-    vec3 near = 0.5 * (texture(u_frame, v_uv - dir * (1.0 / 6.0)).rgb + texture(u_frame, v_uv + dir * (1.0 / 6.0)).rgb);
-    vec3 wide = near * 0.5 + 0.25 * (texture(u_frame, v_uv - dir * 0.5).rgb + texture(u_frame, v_uv + dir * 0.5).rgb);
+    // At level 0 by name: the frame has no smaller levels, and a software rasteriser would
+    // otherwise work out each tap's level from its derivatives first.
+    vec3 near = 0.5 * (textureLod(u_frame, v_uv - dir * (1.0 / 6.0), 0.0).rgb +
+                       textureLod(u_frame, v_uv + dir * (1.0 / 6.0), 0.0).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (textureLod(u_frame, v_uv - dir * 0.5, 0.0).rgb +
+                                     textureLod(u_frame, v_uv + dir * 0.5, 0.0).rgb);
     float lw = Luma(wide);
     o_color = vec4((lw < lo || lw > hi) ? near : wide, 1.0);
 }
