@@ -89,6 +89,10 @@ bool DeferredAudioOutput::IsPlaying(VoiceId voice) const {
     return v->playing && v->loop && !v->paused;
 }
 
+void DeferredAudioOutput::Advance(float seconds) {
+    if (device_) device_->Advance(seconds);
+}
+
 void DeferredAudioOutput::Prepare(const std::vector<AudioClip>& clips) {
     if (device_) return device_->Prepare(clips);
     clips_ = clips;

@@ -26,6 +26,8 @@ public:
     void SetParams(VoiceId voice, float pitch, float volume, bool loop) override;
     bool IsPlaying(VoiceId voice) const override;
     void Prepare(const std::vector<AudioClip>& clips) override;
+    // The device's clock: its sounds end and its headroom recovers in game time.
+    void Advance(float seconds) override;
 
 private:
     struct Voice {

@@ -39,6 +39,23 @@ protected:
     std::unique_ptr<DeferredAudioOutput> held;
 };
 
+// Once open, the device keeps the game's time: a sound played after the touch ends when its
+// clip does, as it would on the device alone.
+TEST(DeferredDevice, ASoundAfterTheTouchEndsWithItsClip) {
+    DeferredAudioOutput held;
+    held.Open(std::make_unique<NullAudioOutput>());
+    AudioClip chime;
+    chime.name = "chime";
+    chime.sampleRate = 1000;
+    chime.samples.assign(250, 0);  // a quarter of a second
+    const VoiceId voice = held.CreateVoice();
+    held.Play(voice, chime);
+    held.Advance(0.2f);
+    EXPECT_TRUE(held.IsPlaying(voice));
+    held.Advance(0.1f);
+    EXPECT_FALSE(held.IsPlaying(voice));
+}
+
 TEST_F(DeferredSound, MusicStartedBeforeTheFirstTouchIsHeardAfterIt) {
     Boot();
     sound().PlayBackgroudSound();
