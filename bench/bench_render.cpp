@@ -3,7 +3,8 @@
 // intro stage. Needs a display; run it as
 //   xvfb-run -a -s "-screen 0 1280x1024x24" ./bench_render
 // (./dev bench does that when there is none). SB_BENCH_SCREENSHOT=name saves each measured
-// frame as name_menu.png / name_run.png, to see what was drawn.
+// frame as name_menu.png / name_run.png, to see what was drawn; SB_BENCH_SLICE=N hands the
+// meshes over in slices of N triangles (0: whole frames) instead of the renderer's choice.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -38,10 +38,13 @@ Routine BollEffcts::delayhide(bool value) {
 }
 
 void BollEffcts::OnEnable() {
-    if (AudioSource* hum = gameObject().GetComponent<AudioSource>()) {
+    if (AudioSource* hum = gameObject().GetComponent<AudioSource>())
         hum->SetEnabled(managerdata::manager && managerdata::manager->getsetting() == 1);
-        hum->SetVolume(Soundmanager::PlayersEffectsVolume());
-    }
+    FollowEffectsVolume();
+}
+
+void BollEffcts::FollowEffectsVolume() {
+    if (AudioSource* hum = gameObject().GetComponent<AudioSource>()) hum->SetVolume(Soundmanager::PlayersEffectsVolume());
 }
 
 void BollEffcts::Update() {
@@ -53,9 +56,6 @@ void BollEffcts::Update() {
         t.SetLocalScale({s.x < 0 ? 0 : s.x, s.y < 0 ? 0 : s.y, s.z < 0 ? 0 : s.z});
     }
     t.Rotate(kSpinPerFrame);
-    // The settings may be changed while a burst hums under the pause.
-    if (AudioSource* hum = gameObject().GetComponent<AudioSource>(); hum && hum->volume() != Soundmanager::PlayersEffectsVolume())
-        hum->SetVolume(Soundmanager::PlayersEffectsVolume());
 }
 
 }  // namespace sb

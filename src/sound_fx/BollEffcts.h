@@ -18,6 +18,8 @@ public:
 
     void Open();
     void Close();
+    // The hum at the player's effects volume: when the ball shows, and when the settings change.
+    void FollowEffectsVolume();
     Routine delayhide(bool value);
 };
 

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "runner/Playermuving.h"
 #include "screens/UImanager.h"
+#include "sound_fx/BollEffcts.h"
 #include "sound_fx/coin_pitch.h"
 #include "sound_fx/music_follow.h"
 
@@ -84,6 +85,11 @@ void Soundmanager::Update() {
 void Soundmanager::SetPlayersMusicVolume(float level) {
     playersMusic_ = level;
     ApplyMusicGains();
+}
+
+void Soundmanager::SetPlayersEffectsVolume(float level) {
+    playersEffects_ = level;
+    if (BollEffcts* ball = BollEffcts::instance.get()) ball->FollowEffectsVolume();
 }
 
 void Soundmanager::ApplyMusicGains() {

@@ -29,7 +29,8 @@ public:
     void SetPlayersMusicVolume(float level);
     // The player's effects volume, 0 to 1, for the sounds that ride on objects of their own
     // (the burst's hum, the gauge's coin chimes): they scale their volume by it as they play.
-    void SetPlayersEffectsVolume(float level) { playersEffects_ = level; }
+    // A change under the pause reaches a burst's hum at once.
+    void SetPlayersEffectsVolume(float level);
     static float PlayersEffectsVolume() { return soundmanager ? soundmanager->playersEffects_ : 1.0f; }
 
     void PlayBackgroudSound();

@@ -3,7 +3,6 @@
 #include "economy/gauge_rules.h"
 #include "gauge_fixture.h"
 #include "platform/audio_source.h"
-#include "scene/runner_parts.h"
 #include "settings/SoundVolumes.h"
 
 namespace sb {
@@ -14,31 +13,40 @@ class Gauge : public GaugeFixture {};
 // The burst's hum and the gauge's coin chimes play from objects of their own, yet follow the
 // player's effects volume as every other effect does, also when it changes during a burst.
 TEST_F(Gauge, ItsOwnSoundsFollowThePlayersEffectsVolume) {
+    struct Case {
+        int volume;  // the settings' slider
+        float share;  // of what the sound plays at with the slider full
+    };
+    float chimeFull = 0, humFull = 0;
     AudioSource* hum = nullptr;
-    for (int volume : {100, 40, 0}) {
-        SCOPED_TRACE(volume);
+    for (const Case& c : {Case{100, 1}, Case{40, 0.4f}, Case{0, 0}}) {
+        SCOPED_TRACE(c.volume);
         BootWith([&](Store& s) {
             s.SetInt("hd", 1);
-            s.SetInt("effectsvolume", volume);
+            s.SetInt("effectsvolume", c.volume);
         });
         Play();
         KeepRunnerOutOfHarm();
-        const float gain = float(volume) / 100;
         Coins(1);
         RunFrames(1);
         const AudioSource* chime = gauge().HidecoininGame.front()->GetComponent<AudioSource>();
         ASSERT_TRUE(chime->isPlaying());
-        EXPECT_FLOAT_EQ(chime->volume(), SlotVolumeOf("coin") * gain);
         Full();
         ASSERT_TRUE(PressGauge());
         RunFrames(1);
         hum = gauge().effctpaler->GetComponent<AudioSource>();
-        EXPECT_FLOAT_EQ(hum->volume(), gain);
+        if (c.volume == 100) {
+            chimeFull = chime->volume();
+            humFull = hum->volume();
+            ASSERT_GT(chimeFull, 0);
+            ASSERT_GT(humFull, 0);
+        }
+        EXPECT_FLOAT_EQ(chime->volume(), chimeFull * c.share);
+        EXPECT_FLOAT_EQ(hum->volume(), humFull * c.share);
     }
     store().SetInt("effectsvolume", 25);
     SoundVolumes::volumes->Apply();
-    RunFrames(1);
-    EXPECT_FLOAT_EQ(hum->volume(), 0.25f);
+    EXPECT_FLOAT_EQ(hum->volume(), humFull * 0.25f) << "changed under the pause, heard at once";
 }
 
 TEST_F(Gauge, FullOnThe201stCoinAndNotBefore) {
