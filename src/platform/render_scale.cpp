@@ -8,13 +8,15 @@ RenderScale::RenderScale(RenderScaleDesc desc) : d_(desc) {
     if (d_.cap <= 0) d_.cap = RenderScaleDesc{}.cap;
 }
 
+float RenderScale::Top(float pixelRatio) const { return std::min(std::max(pixelRatio, 1.0f), d_.cap); }
+
 float RenderScale::For(float pixelRatio) const {
-    const float top = std::min(std::max(pixelRatio, 1.0f), d_.cap);
+    const float top = Top(pixelRatio);
     return scale_ > 0 ? std::min(scale_, top) : top;
 }
 
 bool RenderScale::Frame(float seconds, float pixelRatio) {
-    const float top = std::min(std::max(pixelRatio, 1.0f), d_.cap);
+    const float top = Top(pixelRatio);
     const float low = std::min(d_.floor, top);
     const float before = For(pixelRatio);
     scale_ = before;

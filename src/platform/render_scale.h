@@ -23,9 +23,10 @@ public:
     float For(float pixelRatio) const;
     // One frame's length in seconds; true when the scale changed.
     bool Frame(float seconds, float pixelRatio);
-    float scale() const { return scale_; }
 
 private:
+    float Top(float pixelRatio) const;  // the ratio, at least 1 and at most the cap
+
     RenderScaleDesc d_;
     float scale_ = 0;  // 0 until the first frame: the capped ratio
     float sum_ = 0;

@@ -26,9 +26,6 @@ public:
     // Only clips of these names are heard (the others still count for the limiter, so the
     // parts sum to the whole mix); empty: all of them.
     void Solo(std::vector<std::string> clipNames) { solo_ = std::move(clipNames); }
-    int sampleRate() const { return rate_; }
-    // Samples handed to the sink so far.
-    uint64_t written() const { return written_; }
 
     VoiceId CreateVoice() override;
     void DestroyVoice(VoiceId voice) override;
