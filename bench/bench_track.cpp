@@ -30,6 +30,14 @@ using bench::kFrame;
 using bench::kRunSpeed;
 using Game = bench::CarriedRun;
 
+// The value at fraction q of the sorted times (0.5 the median, 1 the worst).
+double QuantileOf(std::vector<double> times, double q) {
+    if (times.empty()) return 0;
+    const size_t i = std::min(times.size() - 1, size_t(q * double(times.size() - 1) + 0.5));
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(i), times.end());
+    return times[i];
+}
+
 // Wall time of single frames, in microseconds.
 class FrameTimes {
 public:
@@ -41,14 +49,7 @@ public:
         const auto t1 = std::chrono::steady_clock::now();
         us_.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
-    // The value at fraction q of the sorted times (0.5 the median, 1 the worst).
-    double Quantile(double q) {
-        if (us_.empty()) return 0;
-        std::vector<double> sorted = us_;
-        const size_t i = std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5));
-        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(i), sorted.end());
-        return sorted[i];
-    }
+    double Quantile(double q) const { return QuantileOf(us_, q); }
     // Keeps, frame by frame, the least time of this and earlier runs of the same frames: a frame
     // slow only once was the machine's doing, one slow every time is the game's.
     void KeepLeast(const FrameTimes& run) {
@@ -62,7 +63,6 @@ public:
         state.counters["p99_us"] = Quantile(0.99);
         state.counters["max_us"] = worst;
         state.counters["max_over_median"] = median > 0 ? worst / median : 0;
-        state.counters["frames_over_5x"] = double(std::count_if(us_.begin(), us_.end(), [&](double t) { return t > 5 * median; }));
         state.counters["frames_over_5x"] = double(std::count_if(us_.begin(), us_.end(), [&](double t) { return t > 5 * median; }));
     }
 
@@ -79,13 +79,7 @@ double ThreadCpuMicros() {
 // Thread CPU times of frames, in microseconds: what the game cost, however busy the machine.
 struct CpuTimes {
     std::vector<double> us;
-    double Quantile(double q) const {
-        if (us.empty()) return 0;
-        std::vector<double> sorted = us;
-        const size_t i = std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5));
-        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(i), sorted.end());
-        return sorted[i];
-    }
+    double Quantile(double q) const { return QuantileOf(us, q); }
     void Report(benchmark::State& state, const std::string& prefix) const {
         state.counters[prefix + "median_cpu_us"] = Quantile(0.5);
         state.counters[prefix + "p99_cpu_us"] = Quantile(0.99);

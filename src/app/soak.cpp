@@ -24,6 +24,7 @@
 #include "platform/ui.h"
 #include "runner/Manageritem.h"
 #include "runner/Playermuving.h"
+#include "runner/run_rules.h"
 #include "scene/game_scene.h"
 #include "track/track_measures.h"
 #include "screens/UImanager.h"
@@ -151,10 +152,7 @@ private:
     }
 
     static int LaneOf(float x) {
-        int lane = 0;
-        for (int i = 1; i < 3; ++i)
-            if (std::abs(track::kLaneX[i] - x) < std::abs(track::kLaneX[lane] - x)) lane = i;
-        return lane;
+        return int(std::find(std::begin(track::kLaneX), std::end(track::kLaneX), NearestLane(x)) - std::begin(track::kLaneX));
     }
 
     static bool IsBarrier(const GameObject& face) {
