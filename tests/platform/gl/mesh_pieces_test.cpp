@@ -123,7 +123,8 @@ struct PiecesDrawFixture : ::testing::Test {
     RenderFrame frame;
 };
 
-TEST_F(PiecesDrawFixture, OnlyThePiecesInViewAreDrawnAndTheyShowTheWholeStreet) {
+// The pieces in view are also one draw, however many of them show.
+TEST_F(PiecesDrawFixture, OnlyThePiecesInViewAreDrawnInOneDrawAndTheyShowTheWholeStreet) {
     MeshId street = meshes.Add(Street(80));
     // Half the street lies behind the camera: whole, it would be one item drawn in full.
     frame.items.push_back({street, Mat4::TRS({0, 0, -40}, {}, {1, 1, 1}), {1, 1, 1, 1}, 0});
@@ -133,6 +134,9 @@ TEST_F(PiecesDrawFixture, OnlyThePiecesInViewAreDrawnAndTheyShowTheWholeStreet) 
     EXPECT_GT(stats.culled, 0);
     EXPECT_GT(stats.triangles, 0);
     EXPECT_LT(stats.triangles, all * 3 / 4) << "the pieces behind the camera were drawn";
+    EXPECT_EQ(stats.meshDrawCalls, 1);
+    EXPECT_EQ(stats.instances, 1);
+    EXPECT_EQ(stats.drawCalls, 2);  // the street and the sky
     // Houses on both sides down the street: no piece that should show is missing.
     Image img = Capture(*backend);
     int left = 0, right = 0;
@@ -144,17 +148,6 @@ TEST_F(PiecesDrawFixture, OnlyThePiecesInViewAreDrawnAndTheyShowTheWholeStreet) 
         }
     EXPECT_GT(left, 50);
     EXPECT_GT(right, 50);
-}
-
-TEST_F(PiecesDrawFixture, TheStreetsPiecesInViewAreOneDraw) {
-    MeshId street = meshes.Add(Street(80));
-    frame.items.push_back({street, Mat4::TRS({0, 0, -40}, {}, {1, 1, 1}), {1, 1, 1, 1}, 0});
-    backend->Render(frame, meshes, sprites);
-    const RenderStats& stats = backend->LastFrameStats();
-    EXPECT_GT(stats.culled, 0);
-    EXPECT_EQ(stats.meshDrawCalls, 1);
-    EXPECT_EQ(stats.instances, 1);
-    EXPECT_EQ(stats.drawCalls, 2);  // the street and the sky
 }
 
 // Two copies of the street, one over the other, show the same pieces; a third one wholly
