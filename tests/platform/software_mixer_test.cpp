@@ -15,7 +15,7 @@ namespace sb {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr size_t kLatency = SoftwareMixer::kLookAhead;  // a sound starts this many samples late
+constexpr size_t kLatency = 256;  // a sound starts this many samples late: under 6 ms at 44.1 kHz
 
 AudioClip Constant(const char* name, int16_t value, size_t frames, int rate = kRate) {
     AudioClip c;
