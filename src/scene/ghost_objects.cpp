@@ -9,6 +9,7 @@
 #include "platform/render_components.h"
 #include "platform/scene.h"
 #include "platform/store.h"
+#include "scene/runner_parts.h"
 #include "scene/runner_rig.h"
 
 namespace sb {
@@ -20,12 +21,7 @@ constexpr Vec3 kFigureFacing{0, 0, 0};  // the holder is not turned as the runne
 constexpr Color kGhostTint{0.7f, 0.9f, 1.0f, 0.42f};
 
 // The ghost wears the look the player runs with.
-CharacterLook LookOfPlayer(const Store* store) {
-    const std::string chosen = store ? store->GetString("nowcharacter") : "";
-    if (chosen == "nvchinh") return CharacterLook::Boy;
-    if (chosen == "nvgau") return CharacterLook::Bear;
-    return CharacterLook::Girl;
-}
+CharacterLook LookOfPlayer(const Store* store) { return LookOfCharacter(store ? store->GetString("nowcharacter") : ""); }
 
 }  // namespace
 

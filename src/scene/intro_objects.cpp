@@ -1,6 +1,7 @@
 #include "scene/intro_objects.h"
 
 #include "platform/scene.h"
+#include "scene/runner_parts.h"
 #include "scene/runner_rig.h"
 #include "scene/track_parts.h"
 #include "screens/ManagernewSceen.h"
@@ -20,12 +21,7 @@ constexpr Vec3 kWheelOnPickup{0.95f, 0.42f, -1.35f};
 constexpr Vec3 kRiderOnPickup{0, 1.3f, 1.0f};
 constexpr Vec3 kFigurePlace{-4.4f, 0.8f, -6.2f};  // on the verge beside where the pickup parks
 
-struct Figure {
-    const char* name;
-    CharacterLook look;
-};
-constexpr Figure kFigures[] = {{"nvchinh", CharacterLook::Boy}, {"nvgirl", CharacterLook::Girl},
-                               {"nvgau", CharacterLook::Bear}};
+constexpr const char* kFigures[] = {"nvchinh", "nvgirl", "nvgau"};
 
 }  // namespace
 
@@ -58,8 +54,8 @@ void BuildIntroObjects(Scene& scene) {
     controller.banhxe = &wheel;
     controller.bus = &bus;
     controller.thotrenxe = rider.model;
-    for (const Figure& f : kFigures) {
-        RigObjects figure = BuildRigObjects(scene, f.name, f.look, &figures.transform(), kFigurePlace, {0, 180, 0});
+    for (const char* name : kFigures) {
+        RigObjects figure = BuildRigObjects(scene, name, LookOfCharacter(name), &figures.transform(), kFigurePlace, {0, 180, 0});
         controller.tho.push_back(figure.model);
     }
 }

@@ -193,4 +193,10 @@ GameObject& BuildRunner(Scene& scene) {
     return runner;
 }
 
+CharacterLook LookOfCharacter(std::string_view name) {
+    for (const CharacterSetup& c : kCharacters)
+        if (name == c.name) return c.look;
+    return CharacterLook::Girl;
+}
+
 }  // namespace sb

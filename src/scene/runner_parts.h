@@ -2,6 +2,7 @@
 // The pieces the runner's scene is made of (internal to src/scene).
 #include <string_view>
 
+#include "art/rig.h"
 #include "platform/math.h"
 
 namespace sb {
@@ -20,6 +21,9 @@ void RegisterRunnerClips(Engine& engine);
 GameObject& BuildSoundManager(Scene& scene);
 // A slot's volume in the mix, by its clip's name.
 float SlotVolumeOf(std::string_view clipName);
+
+// The look of a character by its saved name ("nvchinh", "nvgirl", "nvgau"); the girl for any other.
+CharacterLook LookOfCharacter(std::string_view name);
 
 // The runner with everything it carries; returns the runner object (tag "Player").
 GameObject& BuildRunner(Scene& scene);
