@@ -1,9 +1,11 @@
 #include "platform/deferred_audio.h"
 
+#include <utility>
+
 namespace sb {
 
 DeferredAudioOutput::Voice* DeferredAudioOutput::Find(VoiceId voice) {
-    return voice >= 1 && voice <= voices_.size() && voices_[voice - 1].alive ? &voices_[voice - 1] : nullptr;
+    return const_cast<Voice*>(std::as_const(*this).Find(voice));
 }
 
 const DeferredAudioOutput::Voice* DeferredAudioOutput::Find(VoiceId voice) const {
