@@ -41,7 +41,7 @@ struct ItemShare {
 
 }  // namespace
 
-std::vector<Batch> GatherBatches(std::vector<BatchPart> parts, bool (*IsTranslucent)(uint64_t key)) {
+std::vector<Batch> GatherBatches(std::vector<BatchPart>& parts, bool (*IsTranslucent)(uint64_t key)) {
     std::sort(parts.begin(), parts.end(), [](const BatchPart& a, const BatchPart& b) {
         return std::tie(a.batch, a.item, a.source) < std::tie(b.batch, b.item, b.source);
     });

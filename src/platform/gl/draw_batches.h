@@ -36,6 +36,7 @@ struct Batch {
 // Groups the parts into batches of one key whose items show the same sources.
 // `IsTranslucent(key)` batches come last, farthest first, so they blend over each other;
 // the others come nearest first, so the depth test rejects hidden pixels early.
-std::vector<Batch> GatherBatches(std::vector<BatchPart> parts, bool (*IsTranslucent)(uint64_t key));
+// Sorts `parts` in place: a frame's list is not copied to be grouped.
+std::vector<Batch> GatherBatches(std::vector<BatchPart>& parts, bool (*IsTranslucent)(uint64_t key));
 
 }  // namespace sb

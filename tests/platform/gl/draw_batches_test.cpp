@@ -28,7 +28,8 @@ class GatherTest : public ::testing::TestWithParam<GatherCase> {};
 
 TEST_P(GatherTest, ItemsThatShowTheSamePiecesShareADraw) {
     const GatherCase& c = GetParam();
-    std::vector<Batch> batches = GatherBatches(c.parts, IsGlass);
+    std::vector<BatchPart> parts = c.parts;
+    std::vector<Batch> batches = GatherBatches(parts, IsGlass);
     ASSERT_EQ(batches.size(), c.expected.size());
     for (size_t i = 0; i < batches.size(); ++i) {
         SCOPED_TRACE(i);
