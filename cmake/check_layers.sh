@@ -14,8 +14,9 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 while read -r name archive deps; do
     # Strong definitions own a symbol; weak ones (inline functions, templates) are copies.
-    "$nm_tool" -g --defined-only "$archive" 2>/dev/null | awk -v lib="$name" 'NF == 3 && $2 ~ /^[TDBR]$/ { print $3, lib }' >> "$tmp/owners"
-    "$nm_tool" -g --defined-only "$archive" 2>/dev/null | awk 'NF == 3 { print $3 }' | sort -u > "$tmp/defined.$name"
+    "$nm_tool" -g --defined-only "$archive" 2>/dev/null > "$tmp/nm.$name"
+    awk -v lib="$name" 'NF == 3 && $2 ~ /^[TDBR]$/ { print $3, lib }' "$tmp/nm.$name" >> "$tmp/owners"
+    awk 'NF == 3 { print $3 }' "$tmp/nm.$name" | sort -u > "$tmp/defined.$name"
     "$nm_tool" -g --undefined-only "$archive" 2>/dev/null | awk '{ print $NF }' | sort -u > "$tmp/needed.$name"
     echo "$name $deps" >> "$tmp/deps"
 done < "$manifest"
