@@ -8,7 +8,7 @@
 #include "chase/veldemty.h"
 #include "daily/DailyRun.h"
 #include "daily/Ghostrunner.h"
-#include "daily/track_ahead.h"
+#include "app/track_ahead.h"
 #include "platform/engine.h"
 #include "platform/frame_visibility.h"
 #include "platform/physics_components.h"

@@ -1,4 +1,4 @@
-#include "daily/track_ahead.h"
+#include "app/track_ahead.h"
 
 #include <algorithm>
 #include <limits>
