@@ -30,6 +30,9 @@ struct WebBackend::Impl {
     ScreenSize size{0, 0};
     double cssWidth = 1, cssHeight = 1;
     bool resized = false;
+    // The insets in drawable pixels, read again only when the size changes (a turn of the phone).
+    ScreenInsets safeArea;
+    bool safeAreaRead = false;
     bool hidden = false, paused = false;
     bool wentHidden = false;  // hidden since the last Poll, even if shown again before it
     std::function<void()> onHidden;
@@ -211,6 +214,15 @@ void WebBackend::Poll(PortInput& in) {
     in.signals.quit = false;
     m.FitCanvas();
     in.signals.resized = m.resized;
+    if (m.resized || !m.safeAreaRead) {
+        double css[4];
+        sb_read_safe_area(css);
+        const double sx = m.cssWidth > 0 ? double(m.size.width) / m.cssWidth : 1.0;
+        const double sy = m.cssHeight > 0 ? double(m.size.height) / m.cssHeight : 1.0;
+        m.safeArea = {int(std::lround(css[0] * sx)), int(std::lround(css[1] * sx)), int(std::lround(css[2] * sy)),
+                      int(std::lround(css[3] * sy))};
+        m.safeAreaRead = true;
+    }
     m.resized = false;
     // A hide the page has not run a frame for still pauses, on the first frame after it.
     const bool hidden = m.hidden || (m.wentHidden && !m.paused);
@@ -223,12 +235,7 @@ void WebBackend::Poll(PortInput& in) {
     }
     in.pointer = m.pointer.EndFrame(m.size);
     in.screen = m.size;
-    double css[4];
-    sb_read_safe_area(css);
-    const double sx = m.cssWidth > 0 ? double(m.size.width) / m.cssWidth : 1.0;
-    const double sy = m.cssHeight > 0 ? double(m.size.height) / m.cssHeight : 1.0;
-    in.safeArea = {int(std::lround(css[0] * sx)), int(std::lround(css[1] * sx)), int(std::lround(css[2] * sy)),
-                   int(std::lround(css[3] * sy))};
+    in.safeArea = m.safeArea;
     const double now = emscripten_get_now();
     // The first frame stands for one nominal 60 Hz frame, not the loading before it.
     in.seconds = m.lastPoll > 0 ? float((now - m.lastPoll) / 1000.0) : 1.0f / 60.0f;
