@@ -151,8 +151,7 @@ void BM_RealPlayFrames(benchmark::State& state) {
     state.counters["shop_visits"] = report.shopVisits;
     state.counters["scene_loads"] = report.sceneLoads;
     state.counters["restarts"] = report.restarts;
-    static const char* const kPowerUpNames[] = {"jetpacks", "magnets", "sneakers", "double_coins", "boards", "long_jetpacks"};
-    for (int i = 0; i < int(SoakPowerUp::Count); ++i) state.counters[kPowerUpNames[i]] = report.powerUps[i];
+    for (int i = 0; i < int(SoakPowerUp::Count); ++i) state.counters[kSoakPowerUpNames[i]] = report.powerUps[i];
     // The soak's own judgements (a missing reference, the scene growing) are told, not fatal:
     // the times stand either way.
     state.counters["soak_faults"] = double(report.faults.size());

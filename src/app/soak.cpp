@@ -489,6 +489,9 @@ std::string SoakReportJson(const SoakReport& r) {
     j.Key("bursts").Int(r.bursts);
     j.Key("sceneLoads").Int(r.sceneLoads);
     j.Key("shopVisits").Int(r.shopVisits);
+    j.Key("powerUps").BeginObject();
+    for (int i = 0; i < int(SoakPowerUp::Count); ++i) j.Key(kSoakPowerUpNames[i]).Int(r.powerUps[i]);
+    j.EndObject();
     j.Key("peakObjects").Int((long long)r.peakObjects);
     j.Key("runStartObjects").BeginObject();
     if (!r.runStartObjects.empty()) {

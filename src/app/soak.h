@@ -34,6 +34,9 @@ struct SoakOptions {
 
 // What a run can give the runner, in the order SoakReport::powerUps counts them.
 enum class SoakPowerUp { Jetpack, Magnet, Sneakers, DoubleCoins, Hoverboard, LongJetpack, Count };
+// Their names in the report and the benchmark's counters, in that order.
+inline constexpr const char* kSoakPowerUpNames[int(SoakPowerUp::Count)] = {
+    "jetpacks", "magnets", "sneakers", "double_coins", "boards", "long_jetpacks"};
 
 struct SoakReport {
     double gameSeconds = 0, wallSeconds = 0;
